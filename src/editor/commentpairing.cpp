@@ -1,5 +1,7 @@
 #include "editor/commentpairing.h"
 
+#include "editor/commentpairing_after.h"
+
 #include <algorithm>
 
 namespace editor {
@@ -33,9 +35,10 @@ void CommentPairing::reset(QStringView text)
     m_markers = findCommentMarkers(text);
     rebuildPairs();
     m_spans = pairCommentMarkers(text, m_markers, &m_owners);
+    const After pairs(*this);
     m_lastInvalid = -1;
-    for (int k = 0; k < pairCount(); ++k)
-        if (!valid(k))
+    for (int k = 0; k < pairs.pairCount(); ++k)
+        if (!pairs.valid(k))
             m_lastInvalid = k;
     m_taken.clear();
     for (int owner : m_owners)
@@ -51,22 +54,6 @@ void CommentPairing::rebuildPairs()
         (m_markers.opens[std::size_t(i)] ? m_opens : m_closes).push_back(i);
 }
 
-int CommentPairing::opensBefore(qsizetype position) const
-{
-    return int(
-        std::partition_point(m_opens.begin(), m_opens.end(),
-                             [&](int i) { return m_markers.at[std::size_t(i)] < position; }) -
-        m_opens.begin());
-}
-
-int CommentPairing::closesBefore(qsizetype position) const
-{
-    return int(
-        std::partition_point(m_closes.begin(), m_closes.end(),
-                             [&](int i) { return m_markers.at[std::size_t(i)] < position; }) -
-        m_closes.begin());
-}
-
 std::size_t CommentPairing::spanAfter(qsizetype position) const
 {
     return std::size_t(
@@ -75,14 +62,17 @@ std::size_t CommentPairing::spanAfter(qsizetype position) const
         m_spans.begin());
 }
 
-void CommentPairing::addFree(QStringView text, int pair)
+CommentPairing::FreeText CommentPairing::freeText(QStringView text, int pair, qsizetype start,
+                                                  qsizetype end)
 {
-    const qsizetype start = openAt(pair);
-    const qsizetype length = closeAt(pair) + 3 - start;
-    const quint64 key = keyOf(text.sliced(start, length));
-    m_free[pair] = {key, length};
-    m_dictionary[key].insert(pair);
-    m_lengths.insert(length);
+    return {pair, keyOf(text.sliced(start, end - start)), end - start};
+}
+
+void CommentPairing::addFree(const FreeText &free)
+{
+    m_free[free.pair] = {free.key, free.length};
+    m_dictionary[free.key].insert(free.pair);
+    m_lengths.insert(free.length);
 }
 
 void CommentPairing::removeFree(int pair)
@@ -105,42 +95,39 @@ void CommentPairing::markFree(QStringView text)
     m_dictionary.clear();
     m_lengths.clear();
     m_kept = true;
+    const After pairs(*this);
     // The free texts are read once; where they would take much longer to read than the text, the
     // pairing is not kept.
     qsizetype read = 0;
     std::size_t next = 0; // the first span at or after the pair's "<!--"
-    for (int k = 0; k < pairCount(); ++k) {
-        if (!valid(k))
+    for (int k = 0; k < pairs.pairCount(); ++k) {
+        if (!pairs.valid(k))
             continue;
-        const qsizetype open = openAt(k);
-        const qsizetype end = closeAt(k) + 3;
+        const qsizetype open = pairs.openAt(k);
+        const qsizetype end = pairs.closeAt(k) + 3;
         while (next < m_spans.size() && m_spans[next].start < open)
             ++next;
-        if (witnessed(k, next))
+        if (witnessed(pairs, k, next))
             continue;
         read += end - open;
-        if (read > 4 * text.size() + ReadCharacters) {
+        if (read > 4 * text.size() + m_limits.readCharacters) {
             m_kept = false;
             return;
         }
-        addFree(text, k);
+        addFree(freeText(text, k, open, end));
     }
 }
 
-bool CommentPairing::witnessed(int pair, std::optional<std::size_t> first) const
+bool CommentPairing::witnessed(const After &after, int pair, std::optional<std::size_t> first) const
 {
-    const qsizetype open = openAt(pair);
-    const qsizetype end = closeAt(pair) + 3;
-    std::size_t j =
-        first
-            ? *first
-            : std::size_t(std::partition_point(m_spans.begin(), m_spans.end(),
-                                               [&](const TextSpan &s) { return s.start < open; }) -
-                          m_spans.begin());
-    for (std::size_t looked = 0; j < m_spans.size() && looked < WitnessLooks; ++j, ++looked) {
-        if (m_spans[j].start + m_spans[j].length > end)
+    const qsizetype end = after.closeAt(pair) + 3;
+    std::size_t j = first ? *first : after.spanFrom(after.openAt(pair));
+    for (std::size_t looked = 0; j < after.spanCount() && looked < m_limits.witnessLooks;
+         ++j, ++looked) {
+        const TextSpan span = after.span(j);
+        if (span.start + span.length > end)
             return false;
-        if (m_owners[j] < pair)
+        if (after.owner(j) < pair)
             return true;
     }
     return false;
@@ -160,41 +147,25 @@ qsizetype CommentPairing::firstDifference(const std::vector<TextSpan> &was,
     return none;
 }
 
-int CommentPairing::freePairOf(QStringView text, qsizetype start, qsizetype length,
-                               quint64 key) const
+bool CommentPairing::findCandidates(QStringView text, const After &after, qsizetype from,
+                                    qsizetype to, qsizetype past, qsizetype limit,
+                                    qsizetype &budget, std::vector<Candidate> &out)
 {
-    const auto entry = m_dictionary.find(key);
-    if (entry == m_dictionary.end())
-        return -1;
-    const QStringView place = text.sliced(start, length);
-    for (int pair : entry->second) {
-        const qsizetype open = openAt(pair);
-        if (closeAt(pair) + 3 - open == length && text.sliced(open, length) == place)
-            return pair;
-    }
-    return -1;
-}
-
-bool CommentPairing::findCandidates(QStringView text, qsizetype from, qsizetype to, qsizetype past,
-                                    qsizetype limit, qsizetype &budget,
-                                    std::vector<Candidate> &out) const
-{
-    if (m_lengths.empty())
+    const qsizetype longest = after.longestFree();
+    if (longest == 0)
         return true;
-    const qsizetype longest = *m_lengths.rbegin();
-    const std::vector<qsizetype> &at = m_markers.at;
-    std::size_t i = std::size_t(
-        std::lower_bound(at.begin(), at.end(), std::max<qsizetype>(0, from)) - at.begin());
-    for (; i < at.size() && at[i] < to; ++i) {
-        if (!m_markers.opens[i])
+    const std::size_t markers = after.markerCount();
+    for (std::size_t i = after.markerFrom(std::max<qsizetype>(0, from));
+         i < markers && after.at(i) < to; ++i) {
+        if (!after.opens(i))
             continue;
-        const qsizetype start = at[i];
+        const qsizetype start = after.at(i);
         const qsizetype reach = std::min({limit, start + longest, text.size()});
         quint64 hash = 0;
         qsizetype read = start;
-        for (std::size_t j = i + 1; j < at.size() && at[j] + 3 <= reach; ++j) {
-            const qsizetype end = at[j] + 3;
-            if (m_markers.opens[j] || end <= past || at[j] < start + 2)
+        for (std::size_t j = i + 1; j < markers && after.at(j) + 3 <= reach; ++j) {
+            const qsizetype end = after.at(j) + 3;
+            if (after.opens(j) || end <= past || after.at(j) < start + 2)
                 continue;
             budget -= end - read;
             if (budget < 0)
@@ -202,7 +173,7 @@ bool CommentPairing::findCandidates(QStringView text, qsizetype from, qsizetype 
             for (; read < end; ++read)
                 hash = extended(hash, text[read].unicode());
             const qsizetype length = end - start;
-            const int pair = freePairOf(text, start, length, keyOf(hash, length));
+            const int pair = after.freePairOf(text, start, length, keyOf(hash, length));
             if (pair >= 0)
                 out.push_back({pair, start, length});
         }
@@ -212,15 +183,17 @@ bool CommentPairing::findCandidates(QStringView text, qsizetype from, qsizetype 
 
 qsizetype CommentPairing::update(QStringView text, const Edit &edit)
 {
-    m_inPlace = false;
+    m_outcome = Outcome::Anew;
     if (m_size >= 0 && m_kept && m_size - edit.removed + edit.inserted == text.size()) {
-        if (const std::optional<qsizetype> changed = updateInPlace(text, edit)) {
+        After after(*this);
+        m_outcome = follow(text, edit, after);
+        if (m_outcome == Outcome::InPlace) {
             m_size = text.size();
-            m_inPlace = true;
-            return *changed;
+            return commit(after);
         }
     }
-    // Made anew: the spans are compared with those before, moved as the edit moved their text.
+    // Made anew: the spans, as they were before the edit, are compared with those now, moved as
+    // the edit moved their text.
     std::vector<TextSpan> before = std::move(m_spans);
     const bool known = m_size >= 0;
     reset(text);

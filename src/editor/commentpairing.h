@@ -39,98 +39,111 @@ public:
         qsizetype removed = 0;
         qsizetype inserted = 0;
     };
+    // How far an edit is followed in place: the window's characters and markers, the pairs
+    // looked at one by one, the characters read for the places of free texts, the spans looked
+    // at for one that shows a pair to take nothing.
+    struct Limits
+    {
+        qsizetype windowChars = qsizetype(1) << 16;
+        qsizetype windowMarkers = 512;
+        int singlePairs = 64;
+        qsizetype readCharacters = qsizetype(1) << 18;
+        std::size_t witnessLooks = 8;
+    };
+    // How the last update went: followed in place, or paired anew. Anew when the pairing was not
+    // kept (or is for another text); else what stopped the edit from being followed in place: it
+    // makes or breaks markers so that the pairs behind it shrink or move; the window is too wide
+    // or holds too many markers; a free pair that had taken places changed its text; too many
+    // pairs are to be looked at one by one; a changed pair's text stands outside the window; the
+    // places of free texts would take too long to read; a place across the window's ends is taken
+    // now, or is not shown to lose within the spans looked at.
+    enum class Outcome {
+        InPlace,
+        Anew,
+        MarkersMoved,
+        WideWindow,
+        ManyMarkers,
+        TakenTextChanged,
+        ManyPairs,
+        FarText,
+        LongReading,
+        TakenAcross,
+        FarWitness,
+    };
+
+    CommentPairing() = default;
+    explicit CommentPairing(const Limits &limits) : m_limits(limits) {}
 
     // Pairs the markers of `text` anew.
     void reset(QStringView text);
     // After an edit of the text the pairing was made for; `text` is the text after it. Returns
-    // where the spans may first differ from those before the edit (the text's size when they do
-    // not differ). Pairs anew when the edit cannot be followed in place.
+    // where the spans may first differ from those before the edit, moved with their text (the
+    // text's size when they do not differ): no span before that place was gained, lost or moved
+    // other than with the text. Pairs anew when the edit cannot be followed in place.
     qsizetype update(QStringView text, const Edit &edit);
     // Forgets the pairing: the next update pairs anew.
     void clear() { m_size = -1; }
     // Whether the pairing is for a text of this size.
     bool isFor(qsizetype size) const { return m_size == size; }
-    // Whether the last update followed the edit in place.
-    bool lastInPlace() const { return m_inPlace; }
+    Outcome lastOutcome() const { return m_outcome; }
+    bool lastInPlace() const { return m_outcome == Outcome::InPlace; }
 
     // In text order; the same as findCommentSpansOutOfTurn(text).
     const std::vector<TextSpan> &spans() const { return m_spans; }
 
 private:
-    // How far an edit is followed in place: the window's characters and markers, the pairs
-    // looked at one by one, the characters read for the places of free texts, the spans looked
-    // at for one that shows a pair to take nothing.
-    static constexpr qsizetype WindowChars = qsizetype(1) << 16;
-    static constexpr qsizetype WindowMarkers = 512;
-    static constexpr std::size_t SinglePairs = 64;
-    static constexpr qsizetype ReadCharacters = qsizetype(1) << 18;
-    static constexpr std::size_t WitnessLooks = 8;
-
     struct Candidate
     {
         int pair;
         qsizetype start;
         qsizetype length;
     };
-    // What an edit followed in place changes, found step by step.
-    struct Change
+    struct FreeText
     {
-        bool touched = false;         // it made or broke a marker
-        int firstMoved = 0;           // then: the first pair paired anew
-        std::vector<TextSpan> before; // the spans it went through (moved with the edit)
-        std::size_t next = 0;         // the first span behind it
-        bool hasLeft = false;         // a taken span before it, one after it
-        bool hasRight = false;
-        qsizetype from = 0; // the window [from, to)
-        qsizetype to = 0;
-        int changedFrom = 0; // the pairs whose text changed
-        int changedTo = 0;
-        std::vector<int> wasFree; // those of them that were free, in order
+        int pair;
+        quint64 key;
+        qsizetype length;
     };
+    class After;
 
-    qsizetype openAt(int pair) const
-    {
-        return m_markers.at[std::size_t(m_opens[std::size_t(pair)])];
-    }
-    qsizetype closeAt(int pair) const
-    {
-        return m_markers.at[std::size_t(m_closes[std::size_t(pair)])];
-    }
-    int pairCount() const { return int(std::min(m_opens.size(), m_closes.size())); }
-    bool valid(int pair) const { return closeAt(pair) >= openAt(pair) + 2; }
-    // The pairs whose "<!--" / "-->" stands before `position`.
-    int opensBefore(qsizetype position) const;
-    int closesBefore(qsizetype position) const;
+    void rebuildPairs();
     // The first span that ends after `position`.
     std::size_t spanAfter(qsizetype position) const;
-    void rebuildPairs();
 
     void markFree(QStringView text);
-    void addFree(QStringView text, int pair);
+    // The free text of a pair whose span is [start, end).
+    static FreeText freeText(QStringView text, int pair, qsizetype start, qsizetype end);
+    void addFree(const FreeText &free);
     void removeFree(int pair);
     // Whether a span taken by an earlier pair lies inside the pair's span; `first`, when given, is
     // the first span at or after the pair's "<!--".
-    bool witnessed(int pair, std::optional<std::size_t> first = std::nullopt) const;
+    bool witnessed(const After &after, int pair,
+                   std::optional<std::size_t> first = std::nullopt) const;
     // Where two lists of spans first differ (`none` when they do not).
     static qsizetype firstDifference(const std::vector<TextSpan> &was,
                                      const std::vector<TextSpan> &now, qsizetype none);
-    // The smallest free pair whose text is text[start, start + length), or -1.
-    int freePairOf(QStringView text, qsizetype start, qsizetype length, quint64 key) const;
     // Every place of a free text from a "<!--" in [from, to) that ends after `past` and at most
     // at `limit`; false when that would read more than `budget` characters.
-    bool findCandidates(QStringView text, qsizetype from, qsizetype to, qsizetype past,
-                        qsizetype limit, qsizetype &budget, std::vector<Candidate> &out) const;
+    static bool findCandidates(QStringView text, const After &after, qsizetype from, qsizetype to,
+                               qsizetype past, qsizetype limit, qsizetype &budget,
+                               std::vector<Candidate> &out);
 
-    std::optional<qsizetype> updateInPlace(QStringView text, const Edit &edit);
-    bool followMarkers(QStringView text, const Edit &edit, Change &change);
-    void followSpans(const Edit &edit, Change &change);
-    bool classify(QStringView text, Change &change);
-    std::optional<qsizetype> chooseAgain(QStringView text, Change &change);
-    bool losesAt(const Candidate &place, const std::vector<Candidate> &chosen,
-                 std::size_t next) const;
+    // An edit is followed in place in two steps: what it changes is worked out with the lists
+    // kept as they are (After), and they are changed only once all of it is settled. So an edit
+    // that is not followed leaves them as they were before it, and pairing anew is compared with
+    // the spans as they were.
+    Outcome follow(QStringView text, const Edit &edit, After &after) const;
+    Outcome followMarkers(QStringView text, const Edit &edit, After &after) const;
+    void followSpans(const Edit &edit, After &after) const;
+    Outcome classify(QStringView text, After &after) const;
+    Outcome chooseAgain(QStringView text, After &after) const;
+    Outcome losesAt(const Candidate &place, const After &after) const;
+    qsizetype commit(After &after);
+    void commitSpans(const After &after);
 
+    Limits m_limits;
     qsizetype m_size = -1;
-    bool m_inPlace = false;
+    Outcome m_outcome = Outcome::Anew;
     // The markers, and the marker indices of the "<!--" and of the "-->" (pair k: the k-th of
     // each); the last pair whose "-->" stands before its "<!--".
     CommentMarkers m_markers;

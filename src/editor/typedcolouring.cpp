@@ -93,7 +93,10 @@ std::size_t TypedTextColouring::followEdit(const Edit &edit)
     std::size_t behind = m_checkpoints.size();
     for (std::size_t i = 0; i < m_checkpoints.size(); ++i) {
         Checkpoint point = m_checkpoints[i];
-        if (point.position > edit.start && point.position < removedEnd)
+        // A state at the end of a deletion would land on its start, where it would be taken for
+        // the state the text before the edit leaves: it goes with the deleted text.
+        if (point.position > edit.start &&
+            (point.position < removedEnd || (point.position == removedEnd && edit.inserted == 0)))
             continue;
         if (point.state.inComment && point.state.commentEnd > edit.start)
             point.state.commentEnd += delta;

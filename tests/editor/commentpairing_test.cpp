@@ -7,8 +7,10 @@
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace editor;
+using Outcome = CommentPairing::Outcome;
 
 namespace {
 
@@ -20,44 +22,61 @@ std::string describe(const std::vector<TextSpan> &spans)
     return out;
 }
 
-// Applies an edit to `text` and to `pairing`, and checks the outcome against a whole pairing.
+// Applies edits to a text and to its pairing, checks each outcome against a whole pairing, and
+// counts how each update went.
 class Follower
 {
 public:
-    explicit Follower(QString text) : m_text(std::move(text)) { m_pairing.reset(m_text); }
+    explicit Follower(const CommentPairing::Limits &limits = {}) : m_pairing(limits) {}
+    explicit Follower(QString text) { start(std::move(text)); }
+    void start(QString text)
+    {
+        m_text = std::move(text);
+        m_pairing.reset(m_text);
+    }
 
     ::testing::AssertionResult edit(qsizetype start, qsizetype removed, const QString &inserted)
     {
-        const std::vector<TextSpan> before = m_pairing.spans();
+        // The spans before the edit, moved with their text: those that held edited text keep
+        // their start.
+        std::vector<TextSpan> moved = m_pairing.spans();
+        const qsizetype delta = inserted.size() - removed;
+        for (TextSpan &s : moved) {
+            if (s.start >= start + removed)
+                s.start += delta;
+            else if (s.start + s.length > start)
+                s.length += delta;
+        }
         m_text.replace(start, removed, inserted);
         const qsizetype changed =
             m_pairing.update(m_text, {start, removed, qsizetype(inserted.size())});
-        if (m_pairing.lastInPlace())
-            ++inPlace;
+        ++outcomes[m_pairing.lastOutcome()];
         const std::vector<TextSpan> whole = findCommentSpansOutOfTurn(m_text);
         if (m_pairing.spans() != whole)
             return ::testing::AssertionFailure()
                    << "after " << start << " -" << removed << " +\"" << inserted.toStdString()
                    << "\": " << describe(m_pairing.spans()) << "instead of " << describe(whole);
-        // Before the place reported, the spans are those before the edit, moved with their text.
-        const qsizetype delta = inserted.size() - removed;
-        std::vector<TextSpan> kept;
-        for (TextSpan s : before) {
-            if (s.start >= start + removed)
-                s.start += delta;
-            if (s.start + s.length <= changed && s.start + s.length <= start)
-                kept.push_back(s);
-        }
-        std::vector<TextSpan> now;
-        for (const TextSpan &s : whole)
-            if (s.start + s.length <= changed && s.start + s.length <= start)
-                now.push_back(s);
-        if (kept != now)
-            return ::testing::AssertionFailure() << "changed before " << changed;
+        // No span before the place reported was gained, lost or changed.
+        const auto differ = std::mismatch(moved.begin(), moved.end(), whole.begin(), whole.end());
+        qsizetype first = m_text.size();
+        if (differ.first != moved.end())
+            first = std::min(first, differ.first->start);
+        if (differ.second != whole.end())
+            first = std::min(first, differ.second->start);
+        if (changed > first)
+            return ::testing::AssertionFailure()
+                   << "after " << start << " -" << removed << " +\"" << inserted.toStdString()
+                   << "\": changed from " << first << ", reported " << changed;
         return ::testing::AssertionSuccess();
     }
+    int count(Outcome outcome) const
+    {
+        const auto it = outcomes.find(outcome);
+        return it == outcomes.end() ? 0 : it->second;
+    }
+    int inPlace() const { return count(Outcome::InPlace); }
     const QString &text() const { return m_text; }
-    int inPlace = 0;
+    std::map<Outcome, int> outcomes;
 
 private:
     QString m_text;
@@ -71,34 +90,54 @@ QString pick(QRandomGenerator &random, std::initializer_list<const char16_t *> p
 
 } // namespace
 
+const Outcome kGiveUps[] = {Outcome::MarkersMoved,     Outcome::WideWindow,  Outcome::ManyMarkers,
+                            Outcome::TakenTextChanged, Outcome::ManyPairs,   Outcome::FarText,
+                            Outcome::LongReading,      Outcome::TakenAcross, Outcome::FarWitness};
+
 // Random texts of markers, quotes, tags and text, under random edits: typing and deleting single
-// characters, pasting and cutting pieces, making and breaking markers.
+// characters, pasting and cutting pieces, making and breaking markers. With the pairing's own
+// limits, and with limits so small that these texts reach each of them (no span looked at for one
+// that shows a place across the window's ends to lose).
 TEST(CommentPairing, FollowsEveryEditAsAWholePairingWould)
 {
-    QRandomGenerator random(20261210);
-    int inPlace = 0;
-    for (int round = 0; round < 60; ++round) {
-        QString text;
-        const int tokens = 20 + random.bounded(400);
-        for (int i = 0; i < tokens; ++i)
-            text += pick(random, {u"<!--", u"-->", u"<!-->", u" a ", u"b", u"\r\n", u"<p>", u"</p>",
-                                  u"\"", u"-", u">", u"<!-- x -->", u"<!-- x"});
-        Follower follower(text);
-        for (int step = 0; step < 80; ++step) {
-            const qsizetype size = follower.text().size();
-            const qsizetype at = random.bounded(int(size) + 1);
-            const int kind = random.bounded(4);
-            const qsizetype removed =
-                kind == 0 ? 0 : std::min<qsizetype>(size - at, random.bounded(kind == 3 ? 12 : 2));
-            const QString inserted = kind == 2 ? QString()
-                                               : pick(random, {u"a", u"-", u">", u"<", u"!", u"\"",
-                                                               u"<!--", u"-->", u" x ", u"\r\n"});
-            ASSERT_TRUE(follower.edit(at, removed, inserted)) << "round " << round;
+    const CommentPairing::Limits small{200, 12, 1, 1500, 0};
+    std::map<Outcome, int> reached;
+    for (const CommentPairing::Limits &limits : {CommentPairing::Limits{}, small}) {
+        QRandomGenerator random(20261210);
+        Follower follower(limits);
+        for (int round = 0; round < 60; ++round) {
+            QString text;
+            const int tokens = 20 + random.bounded(400);
+            for (int i = 0; i < tokens; ++i)
+                text += pick(random, {u"<!--", u"-->", u"<!-->", u" a ", u"b", u"\r\n", u"<p>",
+                                      u"</p>", u"\"", u"-", u">", u"<!-- x -->", u"<!-- x"});
+            follower.start(text);
+            for (int step = 0; step < 80; ++step) {
+                const qsizetype size = follower.text().size();
+                const qsizetype at = random.bounded(int(size) + 1);
+                const int kind = random.bounded(4);
+                const qsizetype removed =
+                    kind == 0 ? 0
+                              : std::min<qsizetype>(size - at, random.bounded(kind == 3 ? 12 : 2));
+                const QString inserted = kind == 2
+                                             ? QString()
+                                             : pick(random, {u"a", u"-", u">", u"<", u"!", u"\"",
+                                                             u"<!--", u"-->", u" x ", u"\r\n"});
+                ASSERT_TRUE(follower.edit(at, removed, inserted)) << "round " << round;
+            }
         }
-        inPlace += follower.inPlace;
+        // With its own limits, most edits are followed in place, not paired anew.
+        if (limits.windowChars != small.windowChars) {
+            EXPECT_GT(follower.inPlace(), 60 * 80 / 4);
+        }
+        for (const auto &[outcome, count] : follower.outcomes)
+            reached[outcome] += count;
     }
-    // Most edits are followed in place, not paired anew.
-    EXPECT_GT(inPlace, 60 * 80 / 4);
+    std::string missed;
+    for (Outcome outcome : kGiveUps)
+        if (!reached.count(outcome))
+            missed += std::to_string(int(outcome)) + " ";
+    EXPECT_EQ(missed, "");
 }
 
 // Lines of a few kinds, some whose markers do not pair in turn, some repeating one comment, some
@@ -134,9 +173,83 @@ TEST(CommentPairing, FollowsEditsOfMarkersBetweenLinesOfSeveralKinds)
             const QString inserted = pick(random, {u"", u"-", u">", u"a", u"<!--", u"-->"});
             ASSERT_TRUE(follower.edit(at, removed, inserted)) << "round " << round;
         }
-        inPlace += follower.inPlace;
+        inPlace += follower.inPlace();
     }
     EXPECT_GT(inPlace, 40 * 60 / 4);
+}
+
+// Long texts whose edits reach the limits of following an edit in place, under edits inside
+// them: lines that repeat the first line's comment, far apart; runs of more stray "-->" than a
+// window may hold; runs of "<!--" and then as many "-->", more pairs than are looked at one by one,
+// or with free texts long enough to read too much for; long comments of their own.
+TEST(CommentPairing, FollowsEditsThatReachItsLimits)
+{
+    QRandomGenerator random(36);
+    const QString line = QStringLiteral(u"<p>x</p><!-- a <!-- b -->\r\n");
+    Follower follower;
+    // Each line holds one "<!--" more than "-->": the "-->" after them keep the pairs behind in
+    // turn.
+    const QString closes = QStringLiteral(u"-->");
+    for (int round = 0; round < 12; ++round) {
+        QString text = line + closes;
+        std::vector<std::pair<qsizetype, qsizetype>> runs; // where the edits are aimed
+        int nested = 0; // each holds many free texts: a few are kept
+        while (text.size() < 150000) {
+            const qsizetype from = text.size();
+            switch (random.bounded(5)) {
+            case 0:
+                text += QStringLiteral(u"<p>text</p>\r\n").repeated(random.bounded(100, 6000));
+                break;
+            case 1:
+            case 2: {
+                if (++nested > 2)
+                    continue;
+                // Many pairs, or fewer with long texts.
+                const bool many = random.bounded(2);
+                const int pairs = many ? random.bounded(66, 100) : random.bounded(25, 45);
+                const QString fill(many ? random.bounded(0, 4) : random.bounded(200, 400), u'n');
+                text += (QStringLiteral(u"<!--") + fill).repeated(pairs);
+                // Aimed at the middle, which every pair holds.
+                runs.push_back({text.size(), text.size() + 20});
+                text += QString(20, u' ') + (fill + QStringLiteral(u"-->")).repeated(pairs);
+                continue;
+            }
+            case 3:
+                text += QStringLiteral(u"<!--") + QString(random.bounded(100, 30000), u'q') +
+                        QStringLiteral(u"-->");
+                break;
+            default: {
+                const int lines = random.bounded(2) ? 1 : random.bounded(2, 30);
+                text += line.repeated(lines) + closes.repeated(lines);
+                break;
+            }
+            }
+            runs.push_back({from, text.size()});
+        }
+        // Stray "-->" between two lines, last: the pairs behind them hold no span of their own.
+        if (round % 2) {
+            text += line;
+            runs.push_back({text.size(), text.size() + 6000});
+            text += QStringLiteral(u"-->    ").repeated(random.bounded(520, 850)) + line;
+        }
+        follower.start(text);
+        for (int step = 0; step < 40; ++step) {
+            const QString &now = follower.text();
+            const auto [from, to] = runs[std::size_t(random.bounded(int(runs.size())))];
+            qsizetype at = std::min(now.size(), from + random.bounded(to - from + 1));
+            if (random.bounded(3) == 0)
+                at = now.indexOf(random.bounded(2) ? u"-->" : u"<!--", at);
+            if (at < 0)
+                at = random.bounded(int(now.size()) + 1);
+            at = std::clamp<qsizetype>(at + random.bounded(5) - 1, 0, now.size());
+            const qsizetype removed = std::min<qsizetype>(now.size() - at, random.bounded(3));
+            const QString inserted = pick(random, {u"", u"-", u">", u"x", u"<!--", u"-->"});
+            ASSERT_TRUE(follower.edit(at, removed, inserted)) << "round " << round;
+        }
+    }
+    for (Outcome outcome : {Outcome::InPlace, Outcome::WideWindow, Outcome::ManyMarkers,
+                            Outcome::ManyPairs, Outcome::LongReading})
+        EXPECT_GT(follower.count(outcome), 0) << int(outcome);
 }
 
 // Lines whose markers do not pair in turn, each line's comment one only because the first line's
@@ -157,5 +270,5 @@ TEST(CommentPairing, FollowsTypingInLinesOfUnpairedMarkers)
                 ASSERT_TRUE(follower.edit(at + key, 1, QString()));
         }
     }
-    EXPECT_GE(follower.inPlace, 70);
+    EXPECT_GE(follower.inPlace(), 70);
 }

@@ -354,4 +354,52 @@ TEST(TypedColouring, ACommentLengthenedAcrossAKeptState)
     EXPECT_EQ(log, QStringLiteral(u"35000=36000=60000="));
 }
 
+// Places kept across edits that a whole pass colours otherwise, in both schemes: typing where a
+// deletion ended on a kept lexing state (the state met after the deleted tag start is not the one
+// at the deletion's start), and typing into a comment that is one only because it repeats the
+// first comment's text, with no other comment within reach of the edit, inserted and typed over.
+TEST(TypedColouring, TypingWhereTheKeptStatesNoLongerHold)
+{
+    Reference reference;
+    Form1 f;
+    const QString line = QStringLiteral(u"<p>x</p><!-- a <!-- b -->\r\n");
+    const qsizetype step = editor::TypedTextColouring::stateStep();
+    // The repeated comment starts three characters before a kept state, far from the first one.
+    const QString repeated =
+        line + QString(20 * step - 11 - line.size(), u'c') + line + QString(4 * step, u'd');
+    const qsizetype inComment = 20 * step + 3;
+    ASSERT_EQ(repeated.mid(inComment - 6, 6), QStringLiteral(u"<!-- a"));
+    struct Case
+    {
+        QString text;
+        qsizetype removeAt, removed, typeAt, typedOver;
+    };
+    const Case cases[] = {
+        {QStringLiteral(u"<p>") + QString(3997, u'a') + QStringLiteral(u"<b") + QString(94, u'a') +
+             QStringLiteral(u"x>y"),
+         4000, 96, 4000, 0},
+        {repeated, -1, 0, inComment, 0},
+        {repeated, -1, 0, inComment, 1},
+    };
+    QString log;
+    for (const Case &c : cases) {
+        for (int scheme : {0, 1}) {
+            f.Check1.setValue(scheme);
+            f.RB1.setText(c.text);
+            f.Setcolor2();
+            if (c.removeAt >= 0) {
+                f.RB1.userSelected(int(c.removeAt), int(c.removed));
+                f.RB1.userDeleted(true);
+            }
+            f.RB1.userSelected(int(c.typeAt), int(c.typedOver));
+            f.RB1.userTyped(QStringLiteral(u"z"));
+            const qsizetype at = c.typeAt;
+            const bool same =
+                coloursOf(f.RB1, at, at + 1) == reference.colours(f.RB1.text(), scheme, at, at + 1);
+            log += same ? u'=' : u'!';
+        }
+    }
+    EXPECT_EQ(log.toStdString(), "======");
+}
+
 } // namespace
