@@ -82,7 +82,11 @@ public:
     // other than with the text. Pairs anew when the edit cannot be followed in place.
     qsizetype update(QStringView text, const Edit &edit);
     // Forgets the pairing: the next update pairs anew.
-    void clear() { m_size = -1; }
+    void clear()
+    {
+        m_size = -1;
+        m_outcome = Outcome::Anew;
+    }
     // Whether the pairing is for a text of this size.
     bool isFor(qsizetype size) const { return m_size == size; }
     Outcome lastOutcome() const { return m_outcome; }

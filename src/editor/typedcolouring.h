@@ -63,6 +63,9 @@ public:
                     const HtmlColorizer &colorizer);
     static qsizetype stateStep();
 
+    // The pairing kept through the edits where the markers do not pair in turn.
+    const CommentPairing &pairing() const { return m_pairing; }
+
 private:
     struct Checkpoint
     {

@@ -2,6 +2,7 @@
 // pairing of the new text gives, and nothing before the place it reports changed.
 
 #include "editor/commentpairing.h"
+#include "editor/unpairedtexts.h"
 
 #include "support/qt_printers.h"
 
@@ -178,73 +179,19 @@ TEST(CommentPairing, FollowsEditsOfMarkersBetweenLinesOfSeveralKinds)
     EXPECT_GT(inPlace, 40 * 60 / 4);
 }
 
-// Long texts whose edits reach the limits of following an edit in place, under edits inside
-// them: lines that repeat the first line's comment, far apart; runs of more stray "-->" than a
-// window may hold; runs of "<!--" and then as many "-->", more pairs than are looked at one by one,
-// or with free texts long enough to read too much for; long comments of their own.
+// Long texts whose edits reach the limits of following an edit in place, under edits aimed at
+// their parts.
 TEST(CommentPairing, FollowsEditsThatReachItsLimits)
 {
     QRandomGenerator random(36);
-    const QString line = QStringLiteral(u"<p>x</p><!-- a <!-- b -->\r\n");
     Follower follower;
-    // Each line holds one "<!--" more than "-->": the "-->" after them keep the pairs behind in
-    // turn.
-    const QString closes = QStringLiteral(u"-->");
     for (int round = 0; round < 12; ++round) {
-        QString text = line + closes;
-        std::vector<std::pair<qsizetype, qsizetype>> runs; // where the edits are aimed
-        int nested = 0; // each holds many free texts: a few are kept
-        while (text.size() < 150000) {
-            const qsizetype from = text.size();
-            switch (random.bounded(5)) {
-            case 0:
-                text += QStringLiteral(u"<p>text</p>\r\n").repeated(random.bounded(100, 6000));
-                break;
-            case 1:
-            case 2: {
-                if (++nested > 2)
-                    continue;
-                // Many pairs, or fewer with long texts.
-                const bool many = random.bounded(2);
-                const int pairs = many ? random.bounded(66, 100) : random.bounded(25, 45);
-                const QString fill(many ? random.bounded(0, 4) : random.bounded(200, 400), u'n');
-                text += (QStringLiteral(u"<!--") + fill).repeated(pairs);
-                // Aimed at the middle, which every pair holds.
-                runs.push_back({text.size(), text.size() + 20});
-                text += QString(20, u' ') + (fill + QStringLiteral(u"-->")).repeated(pairs);
-                continue;
-            }
-            case 3:
-                text += QStringLiteral(u"<!--") + QString(random.bounded(100, 30000), u'q') +
-                        QStringLiteral(u"-->");
-                break;
-            default: {
-                const int lines = random.bounded(2) ? 1 : random.bounded(2, 30);
-                text += line.repeated(lines) + closes.repeated(lines);
-                break;
-            }
-            }
-            runs.push_back({from, text.size()});
-        }
-        // Stray "-->" between two lines, last: the pairs behind them hold no span of their own.
-        if (round % 2) {
-            text += line;
-            runs.push_back({text.size(), text.size() + 6000});
-            text += QStringLiteral(u"-->    ").repeated(random.bounded(520, 850)) + line;
-        }
-        follower.start(text);
+        const unpaired::Text made = unpaired::limitReaching(random, round % 2);
+        follower.start(made.text);
         for (int step = 0; step < 40; ++step) {
-            const QString &now = follower.text();
-            const auto [from, to] = runs[std::size_t(random.bounded(int(runs.size())))];
-            qsizetype at = std::min(now.size(), from + random.bounded(to - from + 1));
-            if (random.bounded(3) == 0)
-                at = now.indexOf(random.bounded(2) ? u"-->" : u"<!--", at);
-            if (at < 0)
-                at = random.bounded(int(now.size()) + 1);
-            at = std::clamp<qsizetype>(at + random.bounded(5) - 1, 0, now.size());
-            const qsizetype removed = std::min<qsizetype>(now.size() - at, random.bounded(3));
-            const QString inserted = pick(random, {u"", u"-", u">", u"x", u"<!--", u"-->"});
-            ASSERT_TRUE(follower.edit(at, removed, inserted)) << "round " << round;
+            const unpaired::Edit edit = unpaired::aimedEdit(random, made, follower.text());
+            ASSERT_TRUE(follower.edit(edit.start, edit.removed, edit.inserted))
+                << "round " << round;
         }
     }
     for (Outcome outcome : {Outcome::InPlace, Outcome::WideWindow, Outcome::ManyMarkers,

@@ -1,11 +1,13 @@
 // Text put into the source view takes the colour a whole Setcolor2 pass gives it: typed after a
 // tag's ">", inside quotes, comments and tags, over a selection, in small and long sources.
 
+#include "editor/unpairedtexts.h"
 #include "frame/form1.h"
 #include "support/qt_printers.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -400,6 +402,101 @@ TEST(TypedColouring, TypingWhereTheKeptStatesNoLongerHold)
         }
     }
     EXPECT_EQ(log.toStdString(), "======");
+}
+
+quint32 colourAt(const ColorRuns &runs, qsizetype at)
+{
+    const auto after = std::upper_bound(runs.begin(), runs.end(), at,
+                                        [](qsizetype p, const ColorRun &r) { return p < r.start; });
+    return std::prev(after)->color;
+}
+
+// The colours the edit's runs give [start, end), and those of a whole pass over `text`.
+bool sameAsWhole(const ColorRuns &runs, const QString &text, qsizetype start, qsizetype end,
+                 const editor::ColorScheme &scheme)
+{
+    const ColorRuns whole = editor::HtmlColorizer(text).runs(scheme);
+    for (qsizetype at = start; at < end; ++at)
+        if (colourAt(runs, at) != colourAt(whole, at))
+            return false;
+    return true;
+}
+
+// Edits of long texts whose comment markers do not pair in turn, where the pairing kept through
+// the edits often cannot follow an edit in place (each of its limits is reached), a whole pass
+// now and then between them: after every edit the inserted text, or a key typed where text was
+// only removed, takes the colours of a whole pass, in both schemes.
+TEST(TypedColouring, EditsThatTheCommentPairingCannotFollowInPlace)
+{
+    using editor::CommentPairing;
+    QRandomGenerator random(4101);
+    std::map<CommentPairing::Outcome, int> outcomes;
+    const qsizetype kept = editor::TypedTextColouring::stateStep();
+    for (int round = 0; round < 6; ++round) {
+        const editor::ColorScheme &scheme =
+            round % 2 ? editor::ColorScheme::light() : editor::ColorScheme::dark();
+        const unpaired::Text made = unpaired::limitReaching(random, round % 4 >= 2, kept);
+        QString text = made.text;
+        editor::TypedTextColouring typed;
+        for (int step = 0; step < 30; ++step) {
+            if (step % 5 == 0) {
+                editor::HtmlColorizer colorizer(text);
+                typed.preparePass(colorizer);
+                std::vector<editor::HtmlColorizer::StateAt> states;
+                colorizer.runs(scheme, &states, kept);
+                typed.keepStates(text, states, colorizer);
+            }
+            unpaired::Edit edit = unpaired::aimedEdit(random, made, text);
+            // Or a letter typed inside a comment, behind a place where a state was kept that the
+            // comment holds, between two characters of no marker; or a deletion that ends at or
+            // near such a place.
+            std::vector<qsizetype> inComment;
+            auto plain = [&](qsizetype at) { return text[at].isLetter() || text[at] == u' '; };
+            for (const editor::TextSpan &span : typed.pairing().spans()) {
+                for (qsizetype at = (span.start / kept + 1) * kept + 1;
+                     at < span.start + span.length - 3; ++at)
+                    if (plain(at - 1) && plain(at))
+                        inComment.push_back(at);
+            }
+            const int aim = random.bounded(4);
+            if (aim == 0 && !inComment.empty()) {
+                // Mostly the last: in the line far behind all other comments.
+                edit.start = random.bounded(2)
+                                 ? inComment.back()
+                                 : inComment[std::size_t(random.bounded(int(inComment.size())))];
+                edit.removed = 0;
+                edit.inserted = QStringLiteral(u"x");
+            } else if (aim == 1) {
+                const qsizetype near =
+                    std::min(text.size(), (edit.start / kept + 1) * kept + random.bounded(-2, 3));
+                edit.removed = std::min<qsizetype>(random.bounded(1, 200), near);
+                edit.start = near - edit.removed;
+                edit.inserted.clear();
+            }
+            edit.removed = std::min(edit.removed, text.size() - edit.start);
+            const QString removed = text.mid(edit.start, edit.removed);
+            text.replace(edit.start, edit.removed, edit.inserted);
+            const qsizetype end = edit.start + edit.inserted.size();
+            const ColorRuns runs =
+                typed.colourEdit(text, {edit.start, edit.inserted.size(), removed}, scheme);
+            ++outcomes[typed.pairing().lastOutcome()];
+            ASSERT_TRUE(sameAsWhole(runs, text, edit.start, end, scheme))
+                << "round " << round << " step " << step << " at " << edit.start;
+            if (end > edit.start)
+                continue;
+            editor::TypedTextColouring probe = typed;
+            QString typedText = text;
+            typedText.insert(edit.start, u'z');
+            const ColorRuns key = probe.colourEdit(typedText, {edit.start, 1, {}}, scheme);
+            ASSERT_TRUE(sameAsWhole(key, typedText, edit.start, edit.start + 1, scheme))
+                << "round " << round << " step " << step << " key at " << edit.start;
+        }
+    }
+    for (CommentPairing::Outcome outcome :
+         {CommentPairing::Outcome::InPlace, CommentPairing::Outcome::WideWindow,
+          CommentPairing::Outcome::ManyMarkers, CommentPairing::Outcome::ManyPairs,
+          CommentPairing::Outcome::LongReading})
+        EXPECT_GT(outcomes[outcome], 0) << int(outcome);
 }
 
 } // namespace
