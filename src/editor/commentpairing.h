@@ -29,7 +29,9 @@ namespace editor {
 //   no place that crosses the window's ends would now be taken, nothing outside it changes.
 // An edit that this does not settle (it makes or breaks a marker so that the pairs behind it
 // shrink or move, it changes the text of a free pair that may stand far away, or the window grows
-// too wide) pairs the markers anew, whole.
+// too wide) pairs the markers anew, whole. What an edit changes is worked out first, over the
+// lists as they were, and they are changed only once all of it is settled: an edit that is not
+// followed leaves them untouched, so that pairing anew is compared with the spans as they were.
 class CommentPairing
 {
 public:
@@ -132,10 +134,8 @@ private:
                                qsizetype past, qsizetype limit, qsizetype &budget,
                                std::vector<Candidate> &out);
 
-    // An edit is followed in place in two steps: what it changes is worked out with the lists
-    // kept as they are (After), and they are changed only once all of it is settled. So an edit
-    // that is not followed leaves them as they were before it, and pairing anew is compared with
-    // the spans as they were.
+    // Following an edit in place: what it changes, worked out over the lists as they are (After),
+    // and committed once all of it is settled.
     Outcome follow(QStringView text, const Edit &edit, After &after) const;
     Outcome followMarkers(QStringView text, const Edit &edit, After &after) const;
     void followSpans(const Edit &edit, After &after) const;
