@@ -46,12 +46,13 @@ RichTextView::RichTextView(RichTextBox &box, QWidget *parent)
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { reportSelection(); });
     connect(this, &QPlainTextEdit::selectionChanged, this, [this] { reportSelection(); });
     // Any scrolling, the user's or the caret's, is what the control's first visible line reports.
-    // Scrolled, by the user or by the widget, the blocks in view take the columns now in view.
+    // Scrolled, by the user or by the widget, the blocks in view take the columns now in view
+    // (Acting), at once or when the widget is done with what scrolled it.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         const Acting acting(*this);
         internalScrolled(value);
-        viewMoved();
     });
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateLineBar(); });
     // Paging scrolls with the scroll bar's signals blocked; the widget then reports only the
     // repaint of the scrolled lines.
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect &, int dy) {
@@ -59,12 +60,9 @@ RichTextView::RichTextView(RichTextBox &box, QWidget *parent)
             return;
         const Acting acting(*this);
         internalScrolled(verticalScrollBar()->value());
-        viewMoved();
     });
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        const Acting acting(*this);
-        viewMoved();
-    });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { const Acting acting(*this); });
     connect(m_lineBar, &QScrollBar::valueChanged, this, [this](int line) {
         const Acting acting(*this);
         if (!m_scrolling)
@@ -431,13 +429,14 @@ void RichTextView::updateLineBar()
     if (!windowed())
         return;
     const QScopedValueRollback scrolling(m_scrolling, true);
-    // The bar stops where the last line shows whole below the document's margin, as the
-    // widget's own bar does.
-    const int lineHeight = std::max(1, fontMetrics().lineSpacing());
-    const int whole =
-        std::max(1, (viewport()->height() - int(document()->documentMargin()) - 1) / lineHeight);
+    // The bar goes as far as the widget's own would: to where the last line shows whole, which a
+    // window holding the text's end knows from the heights of its lines. Until the window holds
+    // it, the bar reaches the last line; the window moved there then stops where it can.
     const int page = visibleLines();
-    m_lineBar->setRange(0, std::max(0, m_box.lineCount() - whole));
+    const int last = m_map.endLine() == m_box.lineCount()
+                         ? m_map.firstLine() + verticalScrollBar()->maximum()
+                         : m_box.lineCount() - 1;
+    m_lineBar->setRange(0, std::max(0, last));
     m_lineBar->setPageStep(page);
     m_lineBar->setSingleStep(1);
     m_lineBar->setValue(m_map.firstLine() + verticalScrollBar()->value());
@@ -449,7 +448,6 @@ void RichTextView::resizeEvent(QResizeEvent *event)
     QPlainTextEdit::resizeEvent(event);
     placeLineBar();
     updateLineBar();
-    viewMoved();
 }
 
 void RichTextView::showLine(int line, bool moveWindow)

@@ -134,10 +134,10 @@ private:
     // The blocks in view (and `around` lines above and below) hold the columns in view, or those
     // around the place `x` (1/64 pixel) when it is not negative.
     void coverView(int around = 0, qint64 x = -1);
-    // The view moved, or what it shows changed: the blocks in view take the columns in view now,
-    // or once the widget is done with what it is doing.
-    void viewMoved();
-    // Held while the widget handles what the user did: the document is not changed under it.
+    // Held by whatever comes into the view from outside (an event, a signal, a call of the
+    // control's): the outermost, once done, gives the blocks in view the columns in view, so that
+    // the document is never changed while the widget is in the middle of something, nor while it
+    // is painted.
     class Acting
     {
     public:
@@ -241,7 +241,6 @@ private:
     bool m_sliced = false;
     mutable std::unique_ptr<CharAdvances> m_advances;
     qint64 m_longLineWidth = 0;
-    // How deep the view is in handling what the user did, and whether the view moved meanwhile.
+    // How many Acting are held.
     int m_acting = 0;
-    bool m_coverPending = false;
 };

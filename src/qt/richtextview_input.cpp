@@ -119,7 +119,9 @@ bool RichTextView::jumpKey(QKeyEvent *event)
                         || event == QKeySequence::SelectEndOfDocument;
     const qsizetype target = toStart ? 0 : m_box.length();
     selectByUser(select ? m_map.anchor() : target, target);
-    showLine(toStart ? 0 : m_box.lineCount() - visibleLines());
+    // The last line goes to the bottom of the view as the widget scrolls to its cursor: from
+    // above, as lines differ in height.
+    showLine(toStart ? 0 : m_box.lineCount() - visibleLines() - 1);
     sliceOnCaret();
     syncSelection();
     ensureCursorVisible();

@@ -276,12 +276,6 @@ void RichTextView::coverView(int around, qint64 x)
     }
 }
 
-void RichTextView::viewMoved()
-{
-    if (m_sliced)
-        m_coverPending = true;
-}
-
 RichTextView::Acting::Acting(RichTextView &view) : m_view(view)
 {
     ++m_view.m_acting;
@@ -289,15 +283,10 @@ RichTextView::Acting::Acting(RichTextView &view) : m_view(view)
 
 RichTextView::Acting::~Acting()
 {
-    // Done with what moved the view: the blocks in view take the columns now in view (which may
-    // scroll the widget once more, to put its cursor back).
-    if (m_view.m_acting == 1) {
-        for (int turn = 0; m_view.m_coverPending && turn < 2; ++turn) {
-            m_view.m_coverPending = false;
-            m_view.coverView();
-        }
-        m_view.m_coverPending = false;
-    }
+    // Done with what the user or the program did, which may have moved the view or changed what
+    // it shows: the blocks in view take the columns now in view.
+    if (m_view.m_acting == 1)
+        m_view.coverView();
     --m_view.m_acting;
 }
 

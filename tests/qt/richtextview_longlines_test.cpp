@@ -168,7 +168,7 @@ protected:
         };
     }
     // Runs each step on both widgets; after each, the view's caret and selection are where Qt's
-    // widget has them, in view, and the view's lines hold the control's text.
+    // widget has them, in view, the control's text is the widget's, and the view's lines hold it.
     void runAlike(QPlainTextEdit &edit, const std::vector<Step> &steps)
     {
         for (const Step &step : steps) {
@@ -179,6 +179,7 @@ protected:
             }
             QApplication::processEvents();
             ASSERT_EQ(placeInView(), placeIn(edit));
+            ASSERT_TRUE(lfOf(RB1.text()) == edit.toPlainText());
             EXPECT_TRUE(text->viewport()->rect().contains(text->cursorRect().center()));
             EXPECT_EQ(textMismatch(text, RB1).toStdString(), std::string());
         }
@@ -193,7 +194,8 @@ protected:
 } // namespace
 
 // Scrolled anywhere across lines of a hundred thousand characters and more, the view shows what
-// Qt's widget shows of the same lines laid out whole, pixel for pixel, and scrolls as far.
+// Qt's widget shows of the same lines laid out whole, pixel for pixel, and scrolls as far; the
+// blocks took their new columns when the view was scrolled, not while it is painted.
 TEST_F(LongLines, LookAsTheWholeLinesLaidOut)
 {
     RB1.setText(QStringLiteral(u"short line\r\n") + longLine(150'000) +
@@ -213,11 +215,16 @@ TEST_F(LongLines, LookAsTheWholeLinesLaidOut)
                           across->maximum() - 1'000,
                           across->maximum(),
                           12};
+    int painterEdits = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        text->document(), &QTextDocument::contentsChange, [&] { ++painterEdits; });
     for (const int place : places) {
         SCOPED_TRACE(place);
         across->setValue(place);
         edit->horizontalScrollBar()->setValue(place);
+        painterEdits = 0;
         const QImage shown = text->viewport()->grab().toImage();
+        EXPECT_EQ(painterEdits, 0);
         const QImage whole = edit->viewport()->grab().toImage();
         if (shown != whole) {
             saveArtifact(shown, QStringLiteral(u"longlines-view-%1.png").arg(place));
@@ -225,6 +232,7 @@ TEST_F(LongLines, LookAsTheWholeLinesLaidOut)
         }
         EXPECT_TRUE(shown == whole);
     }
+    QObject::disconnect(counting);
 }
 
 // Clicks and the keys that move the caret or extend the selection, anywhere along long lines, put
@@ -263,7 +271,8 @@ TEST_F(LongLines, CaretsAndSelectionsGoWhereTheWholeLinesPutThem)
 // Every command that extends a selection keeps its anchor where Qt's widget keeps it on the same
 // lines laid out whole, wherever the anchor lies: outside the columns its line's block holds, or
 // outside the window of lines of a long text. Word moves, Home and End, lines, pages, the text's
-// ends, clicks and drags go back over the anchor, and a move that drops the selection lands on it.
+// ends, clicks and drags go back over the anchor, a move that drops the selection lands on it, and
+// a word deleted by key takes the selection, or the whole word.
 TEST_F(LongLines, FarAnchorsStayWhereTheWholeLinesKeepThem)
 {
     const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
@@ -301,6 +310,10 @@ TEST_F(LongLines, FarAnchorsStayWhereTheWholeLinesKeepThem)
             {"a drag along the last line",
              clickOn(*edit, at(3, 40'000), shift, at(3, 39'970))},
             {"left drops it onto the anchor", press(Qt::Key_Left)},
+            {"click near the long word's start again", clickOn(*edit, at(0, 10))},
+            {"shift+click far along it again", clickOn(*edit, at(0, 66'681), shift)},
+            {"ctrl+backspace takes the selection", press(Qt::Key_Backspace, Qt::ControlModifier)},
+            {"ctrl+delete takes the rest of the long word", press(Qt::Key_Delete, Qt::ControlModifier)},
         });
     }
     {
@@ -357,6 +370,53 @@ TEST_F(LongLines, FarAnchorsStayWhereTheWholeLinesKeepThem)
             {"left drops it onto the anchor", press(Qt::Key_Left)},
         });
     }
+}
+
+// A word move that reaches an edge of the columns a block holds goes on, or stops there, as a
+// layout of the whole line moves it: also where a word starts or ends right at that edge.
+TEST_F(LongLines, WordMovesStopAtTheWholeLinesWordsAtABlocksEdges)
+{
+    const qsizetype word = 50'001;
+    const qsizetype wordEnd = word + 3'000;
+    RB1.setText(QString(50'000, u'a') + u' ' + QString(3'000, u'w') + u'.' +
+                QString(50'000, u'a'));
+    text->setFocus();
+    const auto edit = reference();
+    auto xOf = [&](qsizetype column) {
+        QTextCursor cursor(edit->document());
+        cursor.setPosition(int(column));
+        return edit->cursorRect(cursor).x() + edit->horizontalScrollBar()->value();
+    };
+    // Scrolled across until the line's block holds its columns from (or up to) `column`: from
+    // the line's start each time, so that the block takes the columns around the view anew.
+    auto scrollToEdge = [&](qsizetype column, bool left) {
+        int across = 0;
+        for (int turn = 0; turn < 6; ++turn) {
+            scroll(text, 0);
+            scroll(text, across);
+            const SlicedLine *slice = SlicedLine::of(text->document()->firstBlock());
+            const qsizetype edge = left ? slice->from : slice->to;
+            if (edge == column)
+                return across;
+            across += xOf(column) - xOf(edge);
+        }
+        return -1;
+    };
+    const int fromWord = scrollToEdge(word, true);
+    ASSERT_GE(fromWord, 0);
+    const int width = text->viewport()->width();
+    runAlike(*edit, {
+        {"click on the word", clickAt(fromWord, QPoint(width / 3, 5))},
+        {"ctrl+shift+left to its start", press(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier)},
+        {"ctrl+left on", press(Qt::Key_Left, Qt::ControlModifier)},
+    });
+    const int toWordEnd = scrollToEdge(wordEnd, false);
+    ASSERT_GE(toWordEnd, 0);
+    runAlike(*edit, {
+        {"click on the word's end", clickAt(toWordEnd, QPoint(2 * width / 3, 5))},
+        {"ctrl+right to its end", press(Qt::Key_Right, Qt::ControlModifier)},
+        {"ctrl+shift+right on", press(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier)},
+    });
 }
 
 // A drag from a long line past the view's right edge selects from where it began to as far as the
