@@ -182,6 +182,8 @@ private:
     void syncSelection(int verticalX = KeepX);
     // The same, the view left where it stands.
     void syncSelectionInPlace(int verticalX = KeepX);
+    // The selection the widget's cursor stands for.
+    ViewMap::Selection cursorSelection() const;
     // Selects in the control as the user did, anchored at `anchor`.
     void selectByUser(qsizetype anchor, qsizetype caret);
     void syncScroll();

@@ -134,11 +134,9 @@ void RichTextView::selectWholeText()
         QPlainTextEdit::selectAll();
         return;
     }
-    // The view stays where it is; the selection shown is the window's part of it.
-    const int top = m_map.firstLine() + verticalScrollBar()->value();
+    // The view stays where it is, across too; the selection shown is the window's part of it.
     selectByUser(0, m_box.length());
-    syncSelection();
-    showLine(top);
+    syncSelectionInPlace();
 }
 
 void RichTextView::keyPressEvent(QKeyEvent *event)

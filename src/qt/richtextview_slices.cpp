@@ -3,6 +3,7 @@
 #include "qt/qtconvert.h"
 #include "qt/richtextview.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -385,6 +386,8 @@ void RichTextView::coverLineMove()
     const QTextCursor cursor = textCursor();
     int x = cursor.verticalMovementX();
     if (x < 0) {
+        // Where the caret stands now, its block laid out if it is not yet.
+        document()->documentLayout()->blockBoundingRect(cursor.block());
         const QTextLine line =
             cursor.block().layout()->lineForTextPosition(cursor.positionInBlock());
         x = line.isValid() ? int(line.cursorToX(cursor.positionInBlock())) : 0;

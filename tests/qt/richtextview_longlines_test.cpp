@@ -168,7 +168,8 @@ protected:
         };
     }
     // Runs each step on both widgets; after each, the view's caret and selection are where Qt's
-    // widget has them, in view, the control's text is the widget's, and the view's lines hold it.
+    // widget has them, in view when there, the control's text is the widget's, and the view's
+    // lines hold it.
     void runAlike(QPlainTextEdit &edit, const std::vector<Step> &steps)
     {
         for (const Step &step : steps) {
@@ -180,7 +181,8 @@ protected:
             QApplication::processEvents();
             ASSERT_EQ(placeInView(), placeIn(edit));
             ASSERT_TRUE(lfOf(RB1.text()) == edit.toPlainText());
-            EXPECT_TRUE(text->viewport()->rect().contains(text->cursorRect().center()));
+            EXPECT_EQ(text->viewport()->rect().contains(text->cursorRect().center()),
+                      edit.viewport()->rect().contains(edit.cursorRect().center()));
             EXPECT_EQ(textMismatch(text, RB1).toStdString(), std::string());
         }
     }
@@ -292,6 +294,8 @@ TEST_F(LongLines, FarAnchorsStayWhereTheWholeLinesKeepThem)
             {"ctrl+shift+right to the line's end", press(Qt::Key_Right, wordShift)},
             {"ctrl+shift+left back again", press(Qt::Key_Left, wordShift)},
             {"shift+click far along it again", clickOn(*edit, at(0, 120'000), shift)},
+            {"ctrl+a leaves the view where it is", press(Qt::Key_A, Qt::ControlModifier)},
+            {"shift+click far along it once more", clickOn(*edit, at(0, 120'000), shift)},
             {"left drops it onto the anchor", press(Qt::Key_Left)},
             {"shift+end", press(Qt::Key_End, shift)},
             {"shift+home", press(Qt::Key_Home, shift)},
