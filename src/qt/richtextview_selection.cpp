@@ -18,8 +18,9 @@ void RichTextView::mousePressEvent(QMouseEvent *event)
     m_dragging = false;
     {
         // A click with Shift extends the selection from its anchor, wherever that lies.
-        const QScopedValueRollback keeps(m_keepsAnchor, event->button() == Qt::LeftButton &&
-                                                            event->modifiers() == Qt::ShiftModifier);
+        const QScopedValueRollback keeps(m_keepsAnchor,
+                                         event->button() == Qt::LeftButton &&
+                                             event->modifiers() == Qt::ShiftModifier);
         QPlainTextEdit::mousePressEvent(event);
     }
     // From here until the release the widget extends the selection from the anchor the press

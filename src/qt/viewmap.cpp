@@ -33,8 +33,8 @@ qsizetype ViewMap::startOf(const QTextBlock &block) const
 qsizetype ViewMap::windowEnd() const
 {
     const int last = endLine() - 1;
-    const qsizetype end = last + 1 < m_box.lineCount() ? m_box.lineStart(last + 1) - 2
-                                                        : m_box.length();
+    const qsizetype end =
+        last + 1 < m_box.lineCount() ? m_box.lineStart(last + 1) - 2 : m_box.length();
     return end;
 }
 

@@ -108,10 +108,10 @@ protected:
         Act act;
         int times = 1;
     };
-    static Act press(int k, Qt::KeyboardModifiers mods = {})
+    static Act press(int k, Qt::KeyboardModifiers mods = {}, const QString &typed = QString())
     {
-        return [k, mods](QPlainTextEdit *widget, QWidget *) {
-            QKeyEvent event(QEvent::KeyPress, k, mods);
+        return [k, mods, typed](QPlainTextEdit *widget, QWidget *) {
+            QKeyEvent event(QEvent::KeyPress, k, mods, typed);
             QApplication::sendEvent(widget, &event);
         };
     }
@@ -218,8 +218,8 @@ TEST_F(LongLines, LookAsTheWholeLinesLaidOut)
                           across->maximum(),
                           12};
     int painterEdits = 0;
-    const QMetaObject::Connection counting = QObject::connect(
-        text->document(), &QTextDocument::contentsChange, [&] { ++painterEdits; });
+    const QMetaObject::Connection counting =
+        QObject::connect(text->document(), &QTextDocument::contentsChange, [&] { ++painterEdits; });
     for (const int place : places) {
         SCOPED_TRACE(place);
         across->setValue(place);
@@ -291,6 +291,9 @@ TEST_F(LongLines, FarAnchorsStayWhereTheWholeLinesKeepThem)
             {"click near the long word's start", clickOn(*edit, at(0, 10))},
             {"shift+click far along it", clickOn(*edit, at(0, 66'681), shift)},
             {"ctrl+shift+left back over the anchor", press(Qt::Key_Left, wordShift)},
+            {"typed over the selection", press(Qt::Key_X, {}, QStringLiteral(u"x"))},
+            {"shift+click far along it", clickOn(*edit, at(0, 66'681), shift)},
+            {"ctrl+shift+left back over the anchor", press(Qt::Key_Left, wordShift)},
             {"ctrl+shift+right to the line's end", press(Qt::Key_Right, wordShift)},
             {"ctrl+shift+left back again", press(Qt::Key_Left, wordShift)},
             {"shift+click far along it again", clickOn(*edit, at(0, 120'000), shift)},
@@ -317,7 +320,7 @@ TEST_F(LongLines, FarAnchorsStayWhereTheWholeLinesKeepThem)
             {"click near the long word's start again", clickOn(*edit, at(0, 10))},
             {"shift+click far along it again", clickOn(*edit, at(0, 66'681), shift)},
             {"ctrl+backspace takes the selection", press(Qt::Key_Backspace, Qt::ControlModifier)},
-            {"ctrl+delete takes the rest of the long word", press(Qt::Key_Delete, Qt::ControlModifier)},
+            {"ctrl+delete takes the rest of the word", press(Qt::Key_Delete, Qt::ControlModifier)},
         });
     }
     {
@@ -385,6 +388,7 @@ TEST_F(LongLines, WordMovesStopAtTheWholeLinesWordsAtABlocksEdges)
     RB1.setText(QString(50'000, u'a') + u' ' + QString(3'000, u'w') + u'.' +
                 QString(50'000, u'a'));
     text->setFocus();
+    const Qt::KeyboardModifiers wordShift = Qt::ControlModifier | Qt::ShiftModifier;
     const auto edit = reference();
     auto xOf = [&](qsizetype column) {
         QTextCursor cursor(edit->document());
@@ -411,7 +415,7 @@ TEST_F(LongLines, WordMovesStopAtTheWholeLinesWordsAtABlocksEdges)
     const int width = text->viewport()->width();
     runAlike(*edit, {
         {"click on the word", clickAt(fromWord, QPoint(width / 3, 5))},
-        {"ctrl+shift+left to its start", press(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier)},
+        {"ctrl+shift+left to its start", press(Qt::Key_Left, wordShift)},
         {"ctrl+left on", press(Qt::Key_Left, Qt::ControlModifier)},
     });
     const int toWordEnd = scrollToEdge(wordEnd, false);
@@ -419,7 +423,7 @@ TEST_F(LongLines, WordMovesStopAtTheWholeLinesWordsAtABlocksEdges)
     runAlike(*edit, {
         {"click on the word's end", clickAt(toWordEnd, QPoint(2 * width / 3, 5))},
         {"ctrl+right to its end", press(Qt::Key_Right, Qt::ControlModifier)},
-        {"ctrl+shift+right on", press(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier)},
+        {"ctrl+shift+right on", press(Qt::Key_Right, wordShift)},
     });
 }
 
