@@ -389,9 +389,10 @@ std::pair<int, int> RichTextView::windowAround(int line) const
         if (bottom + SideCharacters < m_box.length())
             last = std::min(last, std::max(shownEnd, m_box.lineAt(bottom + SideCharacters)));
     }
-    // Still a page and a line on either side, as far as a key moves the caret: a long line is
-    // held in part anyway.
-    const int reach = visibleLines() + 1;
+    // Still twice as far as a key moves the caret (a page and a line) on either side, so that the
+    // window moves once in that many lines and not at every key: a long line is held in part
+    // anyway.
+    const int reach = 2 * (visibleLines() + 1);
     first = std::min(first, std::max(0, line - reach));
     last = std::max(last, std::min(lines, shownEnd + reach));
     return {first, last};

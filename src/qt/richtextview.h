@@ -45,11 +45,11 @@ class CharAdvances;
 // its block only in part, the columns around the view, laid out where they stand in the whole
 // line (SlicedLine): a layout of the whole line would cost time that grows faster than the line,
 // at every key. The places along the line are measured without laying it out (LineGeometry). The
-// blocks in view, and the caret's, always hold the columns in view and around the caret: they
-// take new columns as soon as the view has moved (after the widget is done, when a key or the
-// mouse moved it), never while they are painted. Keys that would leave a block's columns (Home,
-// End, words, lines above and below) are answered from the control's text, and a selection keeps
-// its anchor wherever that lies.
+// blocks in view hold the columns in view: they take new columns as soon as the view has moved
+// (after the widget is done, when a key or the mouse moved it), never while they are painted; the
+// caret's block takes the columns around the caret before a key acts there. Keys that would leave
+// a block's columns (Home, End, words, characters over a line's end, lines above and below) are
+// answered from the control's text, and a selection keeps its anchor wherever that lies.
 class RichTextView : public QPlainTextEdit
 {
 public:
@@ -72,6 +72,9 @@ public:
     // and one outside the columns its line's block holds to the block's nearest end.
     qsizetype toModel(int qtPosition) const { return m_map.toModel(qtPosition); }
     int toQt(qsizetype modelPosition) const { return m_map.toQt(modelPosition); }
+
+    // The end of the control's selection that the user moves (the other is its anchor).
+    qsizetype caret() const { return m_map.caret(); }
 
     // The lines the document holds: the first one, and how many (all of them for a short text).
     int windowFirstLine() const { return m_map.firstLine(); }
@@ -153,8 +156,9 @@ private:
     // up and down is kept, or, after the caret moved, its new place.
     void sliceOnCaret(bool keepX = true);
     // Keys answered from the control's text where the widget's document holds too little of it:
-    // Home and End and word moves on a long line, and a move that drops a selection onto an anchor
-    // the document does not hold; true when the key was answered.
+    // Home and End and word moves on a long line, a character or a word over a line's end into a
+    // long line, and a move that drops a selection onto an anchor the document does not hold; true
+    // when the key was answered.
     bool modelKey(QKeyEvent *event);
     // Where a word move from `position` goes, as a layout of its whole line moves it.
     qsizetype wordMove(qsizetype position, bool forward) const;

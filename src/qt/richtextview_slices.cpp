@@ -337,16 +337,31 @@ bool RichTextView::modelKey(QKeyEvent *event)
         return false;
     }
     const int line = m_box.lineAt(caret);
-    if (!SlicedLine::of(m_map.blockOf(line)))
+    const qsizetype column = caret - m_box.lineStart(line);
+    const bool forward = event == QKeySequence::MoveToNextChar ||
+                         event == QKeySequence::SelectNextChar ||
+                         event == QKeySequence::MoveToNextWord ||
+                         event == QKeySequence::SelectNextWord;
+    const bool character = forward ? event == QKeySequence::MoveToNextChar ||
+                                         event == QKeySequence::SelectNextChar
+                                   : event == QKeySequence::MoveToPreviousChar ||
+                                         event == QKeySequence::SelectPreviousChar;
+    // A character or a word on from a line's end goes to the next line's start, and back from a
+    // line's start to the previous line's end: places that line's block may not hold.
+    const int over = forward ? (column >= lineLength(line) ? line + 1 : -1)
+                             : (column == 0 ? line - 1 : -1);
+    const bool crosses = (character || isWordMove(event)) && (select || anchor == caret) &&
+                         over >= 0 && over < m_box.lineCount() &&
+                         SlicedLine::of(m_map.blockOf(over));
+    if (!crosses && !SlicedLine::of(m_map.blockOf(line)))
         return false;
     qsizetype target = 0;
-    if (event == QKeySequence::MoveToStartOfLine || event == QKeySequence::SelectStartOfLine)
+    if (crosses || isWordMove(event))
+        target = wordMove(caret, forward);
+    else if (event == QKeySequence::MoveToStartOfLine || event == QKeySequence::SelectStartOfLine)
         target = m_box.lineStart(line);
     else if (event == QKeySequence::MoveToEndOfLine || event == QKeySequence::SelectEndOfLine)
         target = m_box.lineStart(line) + lineLength(line);
-    else if (isWordMove(event))
-        target = wordMove(caret, event == QKeySequence::MoveToNextWord ||
-                                     event == QKeySequence::SelectNextWord);
     else
         return false;
     selectByUser(select ? anchor : target, target);

@@ -94,7 +94,7 @@ protected:
     // The control's selection, its anchor first, as the view shows it.
     std::pair<qsizetype, qsizetype> placeInView() const
     {
-        const qsizetype caret = text->toModel(text->textCursor().position());
+        const qsizetype caret = text->caret();
         const qsizetype start = RB1.selStart();
         const qsizetype end = start + RB1.selLength();
         return {caret == start ? end : start, caret};
@@ -115,6 +115,8 @@ protected:
             QApplication::sendEvent(widget, &event);
         };
     }
+    // The control's position of a line's column.
+    qsizetype at(int line, qsizetype column) const { return RB1.lineStart(line) + column; }
     static void click(QWidget *viewport, QPoint at, Qt::KeyboardModifiers mods)
     {
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
@@ -127,6 +129,10 @@ protected:
         if (line >= 0)
             (widget == text ? text->lineScrollBar() : widget->verticalScrollBar())->setValue(line);
         QApplication::processEvents();
+    }
+    Act scrolledTo(int across)
+    {
+        return [=, this](QPlainTextEdit *widget, QWidget *) { scroll(widget, across); };
     }
     Act clickAt(int across, QPoint at, Qt::KeyboardModifiers mods = {})
     {
@@ -168,8 +174,8 @@ protected:
         };
     }
     // Runs each step on both widgets; after each, the view's caret and selection are where Qt's
-    // widget has them, in view when there, the control's text is the widget's, and the view's
-    // lines hold it.
+    // widget has them, shown there when in view, the control's text is the widget's, and the
+    // view's lines hold it.
     void runAlike(QPlainTextEdit &edit, const std::vector<Step> &steps)
     {
         for (const Step &step : steps) {
@@ -181,8 +187,11 @@ protected:
             QApplication::processEvents();
             ASSERT_EQ(placeInView(), placeIn(edit));
             ASSERT_TRUE(lfOf(RB1.text()) == edit.toPlainText());
-            EXPECT_EQ(text->viewport()->rect().contains(text->cursorRect().center()),
-                      edit.viewport()->rect().contains(edit.cursorRect().center()));
+            // The widget's cursor stands at the caret wherever that is in view.
+            const bool shown = edit.viewport()->rect().contains(edit.cursorRect().center());
+            EXPECT_EQ(text->viewport()->rect().contains(text->cursorRect().center()), shown);
+            if (shown)
+                EXPECT_EQ(text->toModel(text->textCursor().position()), text->caret());
             EXPECT_EQ(textMismatch(text, RB1).toStdString(), std::string());
         }
     }
@@ -266,6 +275,16 @@ TEST_F(LongLines, CaretsAndSelectionsGoWhereTheWholeLinesPutThem)
         {"back over its start", press(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier), 3},
         {"end of the text", press(Qt::Key_End, Qt::ControlModifier)},
         {"home", press(Qt::Key_Home)},
+        {"click at the last line's start", clickOn(*edit, at(3, 0))},
+        {"left over the line's end", press(Qt::Key_Left)},
+        {"shift+right back over it", press(Qt::Key_Right, Qt::ShiftModifier)},
+        {"click at the short line's end", clickOn(*edit, at(1, 5))},
+        {"scrolled far across", scrolledTo(far)},
+        {"shift+right over the line's end", press(Qt::Key_Right, Qt::ShiftModifier)},
+        {"scrolled far across again", scrolledTo(far)},
+        {"a word back over it", press(Qt::Key_Left, Qt::ControlModifier)},
+        {"scrolled far across once more", scrolledTo(far)},
+        {"a word on over it", press(Qt::Key_Right, Qt::ControlModifier)},
     };
     runAlike(*edit, steps);
 }
@@ -280,7 +299,6 @@ TEST_F(LongLines, FarAnchorsStayWhereTheWholeLinesKeepThem)
     const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
     const Qt::KeyboardModifiers wordShift = Qt::ControlModifier | Qt::ShiftModifier;
     const QString word = QStringLiteral(u"ab ") + QString(200'000, u'w');
-    auto at = [&](int line, qsizetype column) { return RB1.lineStart(line) + column; };
     {
         SCOPED_TRACE("lines held in part");
         RB1.setText(word + QStringLiteral(u"\r\nshort\r\n") + longLine(80'000) +
@@ -326,33 +344,32 @@ TEST_F(LongLines, FarAnchorsStayWhereTheWholeLinesKeepThem)
     {
         SCOPED_TRACE("a text shown through a window");
         QString lines = word;
-        for (int i = 0; i < 40; ++i)
-            lines += QStringLiteral(u"\r\n%1 ").arg(i) + longLine(20'000);
+        for (int i = 0; i < 80; ++i)
+            lines += QStringLiteral(u"\r\n%1 ").arg(i) + longLine(12'000);
         RB1.setText(lines);
         ASSERT_GT(RB1.length(), RichTextView::WholeText);
         const auto edit = reference();
         runAlike(*edit, {
             {"click near the start", clickOn(*edit, at(0, 10))},
-            {"shift+click far down", clickOn(*edit, at(25, 15'000), shift)},
+            {"shift+click far down", clickOn(*edit, at(60, 9'000), shift)},
         });
         ASSERT_GT(text->windowFirstLine(), 0);
         runAlike(*edit, {
             {"ctrl+shift+left", press(Qt::Key_Left, wordShift), 3},
             {"shift+home", press(Qt::Key_Home, shift)},
             {"shift+end", press(Qt::Key_End, shift)},
-            {"shift+up", press(Qt::Key_Up, shift)},
-            {"shift+up 2", press(Qt::Key_Up, shift)},
+            {"shift+up", press(Qt::Key_Up, shift), 2},
             {"shift+page up", press(Qt::Key_PageUp, shift)},
             {"shift+page down", press(Qt::Key_PageDown, shift)},
             {"shift+down", press(Qt::Key_Down, shift)},
             {"ctrl+shift+home", press(Qt::Key_Home, wordShift)},
             {"ctrl+shift+end", press(Qt::Key_End, wordShift)},
             {"left drops it onto the anchor", press(Qt::Key_Left)},
-            {"click on the last line", clickOn(*edit, at(40, 5))},
-            {"shift+click far up", clickOn(*edit, at(20, 100), shift)},
+            {"click on the last line", clickOn(*edit, at(80, 5))},
+            {"shift+click far up", clickOn(*edit, at(40, 100), shift)},
             {"shift+page down toward the anchor", press(Qt::Key_PageDown, shift), 12},
             {"shift+up", press(Qt::Key_Up, shift), 4},
-            {"a drag", clickOn(*edit, at(30, 1'000), shift, at(30, 970))},
+            {"a drag", clickOn(*edit, at(50, 1'000), shift, at(50, 970))},
             {"right drops it onto the anchor", press(Qt::Key_Right)},
         });
     }
@@ -360,13 +377,13 @@ TEST_F(LongLines, FarAnchorsStayWhereTheWholeLinesKeepThem)
         SCOPED_TRACE("a window of a few lines, the anchor above it, keys faster than idle time");
         RB1.move(0, 0, 8000, 700);
         QString lines = word;
-        for (int i = 0; i < 5; ++i)
-            lines += QStringLiteral(u"\r\n%1 ").arg(i) + longLine(140'000);
+        for (int i = 0; i < 12; ++i)
+            lines += QStringLiteral(u"\r\n%1 ").arg(i) + longLine(60'000);
         RB1.setText(lines);
         const auto edit = reference();
         runAlike(*edit, {
             {"click near the start", clickOn(*edit, at(0, 10))},
-            {"shift+click on a line far below", clickOn(*edit, at(4, 0), shift, -1, 4)},
+            {"shift+click on a line far below", clickOn(*edit, at(10, 0), shift, -1, 10)},
         });
         ASSERT_GT(text->windowFirstLine(), 0);
         runAlike(*edit, {
