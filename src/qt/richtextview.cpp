@@ -45,9 +45,9 @@ RichTextView::RichTextView(RichTextBox &box, QWidget *parent)
 
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { reportSelection(); });
     connect(this, &QPlainTextEdit::selectionChanged, this, [this] { reportSelection(); });
-    // Any scrolling, the user's or the caret's, is what the control's first visible line reports.
-    // Scrolled, by the user or by the widget, the blocks in view take the columns now in view
-    // (Acting), at once or when the widget is done with what scrolled it.
+    // Any scrolling, the user's or the caret's, is what the control's first visible line reports;
+    // and the blocks in view take the columns now in view (Acting), at once or when the widget is
+    // done with what scrolled it.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         const Acting acting(*this);
         internalScrolled(value);
@@ -305,13 +305,13 @@ void RichTextView::loadWindow(int line)
     {
         const QScopedValueRollback guard(m_syncing, true);
         const QScopedValueRollback scrolling(m_scrolling, true);
-        if (windowed != m_map.windowed()) {
-            m_map.setWindow(first, windowed);
+        const bool wasWindowed = m_map.windowed();
+        m_map.setWindow(first, windowed);
+        if (windowed != wasWindowed) {
             setVerticalScrollBarPolicy(windowed ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
             m_lineBar->setVisible(windowed);
             placeLineBar();
         }
-        m_map.setWindow(first, windowed);
         Slices slices;
         setPlainText(linesText(first, last, slices));
         m_sliced = false;
