@@ -28,12 +28,14 @@ constexpr int Edge = 500;
 constexpr qsizetype SideCharacters = RichTextView::WholeText / 2;
 } // namespace
 
-RichTextView::RichTextView(RichTextBox &box, QWidget *parent) : QPlainTextEdit(parent), m_box(box)
+RichTextView::RichTextView(RichTextBox &box, QWidget *parent)
+    : QPlainTextEdit(parent), m_box(box), m_map(box)
 {
     auto *doc = new QTextDocument(this);
     m_layout = new ColouredLayout(doc);
     doc->setDocumentLayout(m_layout);
     setDocument(doc);
+    m_map.setDocument(doc);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setUndoRedoEnabled(false);
     setAcceptDrops(false);
@@ -43,27 +45,26 @@ RichTextView::RichTextView(RichTextBox &box, QWidget *parent) : QPlainTextEdit(p
 
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { reportSelection(); });
     connect(this, &QPlainTextEdit::selectionChanged, this, [this] { reportSelection(); });
-    // Any scrolling, the user's or the caret's, is what the control's first visible line reports.
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this](int value) { internalScrolled(value); });
+    // Any scrolling, the user's or the caret's, is what the control's first visible line reports;
+    // and the blocks in view take the columns now in view (Acting), at once or when the widget is
+    // done with what scrolled it.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        const Acting acting(*this);
+        internalScrolled(value);
+    });
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateLineBar(); });
     // Paging scrolls with the scroll bar's signals blocked; the widget then reports only the
     // repaint of the scrolled lines.
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect &, int dy) {
-        if (dy != 0)
-            internalScrolled(verticalScrollBar()->value());
-    });
-    // Scrolled across, the long lines in view take the columns now in view: at once when the
-    // user scrolls, after the widget is done when a key or a drag scrolls.
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (!m_sliced || m_coverScheduled)
+        if (dy == 0)
             return;
-        m_coverScheduled = true;
-        QTimer::singleShot(0, this, [this] {
-            m_coverScheduled = false;
-            coverView();
-        });
+        const Acting acting(*this);
+        internalScrolled(verticalScrollBar()->value());
     });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { const Acting acting(*this); });
     connect(m_lineBar, &QScrollBar::valueChanged, this, [this](int line) {
+        const Acting acting(*this);
         if (!m_scrolling)
             showLine(line);
     });
@@ -82,35 +83,7 @@ int RichTextView::windowLineCount() const
 
 QScrollBar *RichTextView::lineScrollBar() const
 {
-    return m_windowed ? m_lineBar : verticalScrollBar();
-}
-
-qsizetype RichTextView::toModel(int qtPosition) const
-{
-    const QTextBlock block = document()->findBlock(qtPosition);
-    if (!block.isValid())
-        return m_box.length();
-    qsizetype column = qtPosition - block.position();
-    if (const SlicedLine *slice = SlicedLine::of(block))
-        column += slice->from;
-    return m_box.lineStart(m_first + block.blockNumber()) + column;
-}
-
-int RichTextView::toQt(qsizetype modelPosition) const
-{
-    // The window's nearest end for a position outside it, the block's nearest column for a
-    // column its block does not hold; a position between CR and LF lands at the end of the line.
-    const QTextDocument *doc = document();
-    const int line = m_box.lineAt(modelPosition);
-    if (line < m_first)
-        return 0;
-    if (line >= m_first + doc->blockCount())
-        return doc->characterCount() - 1;
-    const QTextBlock block = doc->findBlockByNumber(line - m_first);
-    qsizetype column = modelPosition - m_box.lineStart(line);
-    if (const SlicedLine *slice = SlicedLine::of(block))
-        column = std::clamp(column, slice->from, slice->to) - slice->from;
-    return block.position() + int(std::clamp<qsizetype>(column, 0, block.length() - 1));
+    return windowed() ? m_lineBar : verticalScrollBar();
 }
 
 void RichTextView::refreshAll()
@@ -121,6 +94,7 @@ void RichTextView::refreshAll()
 
 void RichTextView::refresh(Property property)
 {
+    const Acting acting(*this);
     // A hidden view (on a page not shown) does not mirror a new text: it takes the control's text
     // as it stands when it is shown. Until then the selection and the lines in view are the
     // control's alone; the newer of the two is what the view shows first.
@@ -165,7 +139,7 @@ void RichTextView::refresh(Property property)
         m_advances.reset();
         // The long lines are measured again in the new font.
         if (m_sliced && !m_stale) {
-            const int top = m_first + verticalScrollBar()->value();
+            const int top = m_map.firstLine() + verticalScrollBar()->value();
             loadWindow(top);
             showLine(top);
             syncSelection();
@@ -182,7 +156,7 @@ void RichTextView::syncText()
 {
     const RichTextBox::TextChange &change = m_box.lastChange();
     // A window loaded again keeps the line in view; a new text starts at its top.
-    const int top = change.whole ? 0 : m_first + verticalScrollBar()->value();
+    const int top = change.whole ? 0 : m_map.firstLine() + verticalScrollBar()->value();
     bool mirrored = false;
     {
         const QScopedValueRollback guard(m_syncing, true);
@@ -208,10 +182,11 @@ void RichTextView::syncText()
 
 void RichTextView::recolour(qsizetype start, qsizetype end)
 {
-    const qsizetype windowLast = windowEnd();
-    if (std::max(start, m_winStart) > std::min(end, windowLast))
+    const qsizetype windowStart = m_map.windowStart();
+    const qsizetype windowLast = m_map.windowEnd();
+    if (std::max(start, windowStart) > std::min(end, windowLast))
         return; // outside the window: nothing of it is shown
-    QTextBlock block = document()->findBlock(toQt(std::max(start, m_winStart)));
+    QTextBlock block = document()->findBlock(toQt(std::max(start, windowStart)));
     const QTextBlock last = document()->findBlock(toQt(std::min(end, windowLast)));
     if (block != last) {
         ++m_colourGeneration;
@@ -227,6 +202,7 @@ void RichTextView::recolour(qsizetype start, qsizetype end)
 
 void RichTextView::showEvent(QShowEvent *event)
 {
+    const Acting acting(*this);
     QPlainTextEdit::showEvent(event);
     if (!m_stale)
         return;
@@ -240,12 +216,6 @@ void RichTextView::showEvent(QShowEvent *event)
     viewport()->update();
 }
 
-qsizetype RichTextView::windowEnd() const
-{
-    const int last = m_first + document()->blockCount() - 1;
-    return m_box.lineStart(last) + lineLength(last);
-}
-
 // Applies a piecewise change to the document, which still shows the old text; false when the
 // window must be loaded again instead. The edit is found by lines: the text before it is as it
 // was, so its first line and that line's start are the same in the old text and the new.
@@ -255,25 +225,23 @@ bool RichTextView::applyChange(const RichTextBox::TextChange &change)
     const qsizetype n = m_box.length();
     if (change.whole || change.start + change.inserted > n)
         return false;
-    const qsizetype delta = change.inserted - change.removed;
     const int line = m_box.lineAt(change.start);
     const int removedLines = int(change.removedText.count(u'\n'));
     const int insertedLines =
         int(m_box.span(change.start, change.start + change.inserted).count(u'\n'));
     const int count = document()->blockCount();
-    if (m_windowed && line + removedLines < m_first) {
+    if (windowed() && line + removedLines < m_map.firstLine()) {
         // Before the window: its lines move, its text stays.
-        m_first += insertedLines - removedLines;
-        m_winStart += delta;
+        m_map.moveWindow(insertedLines - removedLines);
         return true;
     }
-    if (m_windowed && line >= m_first + count)
+    if (windowed() && line >= m_map.endLine())
         return true; // behind the window: nothing of it shows
-    if (line < m_first || line + removedLines >= m_first + count)
+    if (!m_map.holdsLine(line) || !m_map.holdsLine(line + removedLines))
         return false;
     // A text grown long is shown through a window from now on, and a window takes no more
     // lines at once than it holds: the document would hold them all, at great cost.
-    if (m_windowed ? insertedLines > Margin || change.inserted > 2 * SideCharacters
+    if (windowed() ? insertedLines > Margin || change.inserted > 2 * SideCharacters
                    : n > WholeText)
         return false;
     auto loneLineEnd = [&](qsizetype i) {
@@ -289,7 +257,7 @@ bool RichTextView::applyChange(const RichTextBox::TextChange &change)
     for (qsizetype i = change.start - 1; i <= change.start + change.inserted; ++i)
         if (loneLineEnd(i))
             return false;
-    const QTextBlock block = document()->findBlockByNumber(line - m_first);
+    const QTextBlock block = m_map.blockOf(line);
     const qsizetype column = change.start - m_box.lineStart(line);
     if (removedLines == 0 && insertedLines == 0 && editInLine(block, column, change))
         return true;
@@ -321,7 +289,7 @@ bool RichTextView::applyChange(const RichTextBox::TextChange &change)
             cursor.insertText(inserted);
     }
     // A window grown far beyond its size by a long paste is made again.
-    if (m_windowed && (document()->blockCount() > 4 * Margin + visibleLines()
+    if (windowed() && (document()->blockCount() > 4 * Margin + visibleLines()
                        || document()->characterCount() > 8 * SideCharacters))
         return false;
     return document()->blockCount() == count + insertedLines - removedLines;
@@ -337,10 +305,9 @@ void RichTextView::loadWindow(int line)
     {
         const QScopedValueRollback guard(m_syncing, true);
         const QScopedValueRollback scrolling(m_scrolling, true);
-        m_first = first;
-        m_winStart = m_box.lineStart(first);
-        if (windowed != m_windowed) {
-            m_windowed = windowed;
+        const bool wasWindowed = m_map.windowed();
+        m_map.setWindow(first, windowed);
+        if (windowed != wasWindowed) {
             setVerticalScrollBarPolicy(windowed ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
             m_lineBar->setVisible(windowed);
             placeLineBar();
@@ -349,7 +316,7 @@ void RichTextView::loadWindow(int line)
         setPlainText(linesText(first, last, slices));
         m_sliced = false;
         attachSlices(first, slices);
-        m_shownAnchor = m_shownCaret = -1;
+        m_map.forgetShown();
     }
     m_edge = edgeOf(line, first, last);
     ++m_colourGeneration;
@@ -359,9 +326,9 @@ void RichTextView::loadWindow(int line)
 bool RichTextView::slideWindow(int line)
 {
     const auto [first, last] = windowAround(line);
-    const int oldFirst = m_first;
-    const int oldLast = m_first + document()->blockCount();
-    if (!m_windowed || first >= oldLast || last <= oldFirst)
+    const int oldFirst = m_map.firstLine();
+    const int oldLast = m_map.endLine();
+    if (!windowed() || first >= oldLast || last <= oldFirst)
         return false;
     {
         const QScopedValueRollback guard(m_syncing, true);
@@ -394,8 +361,7 @@ bool RichTextView::slideWindow(int line)
             cursor.insertText(linesText(first, oldFirst, head) + u'\n');
         }
         cursor.endEditBlock();
-        m_first = first;
-        m_winStart = m_box.lineStart(first);
+        m_map.setWindow(first, true);
         if (!tail.empty())
             attachSlices(oldLast, tail);
         if (!head.empty()) {
@@ -423,6 +389,12 @@ std::pair<int, int> RichTextView::windowAround(int line) const
         if (bottom + SideCharacters < m_box.length())
             last = std::min(last, std::max(shownEnd, m_box.lineAt(bottom + SideCharacters)));
     }
+    // Still twice as far as a key moves the caret (a page and a line) on either side, so that the
+    // window moves once in that many lines and not at every key: a long line is held in part
+    // anyway.
+    const int reach = 2 * (visibleLines() + 1);
+    first = std::min(first, std::max(0, line - reach));
+    last = std::max(last, std::min(lines, shownEnd + reach));
     return {first, last};
 }
 
@@ -444,7 +416,7 @@ int RichTextView::visibleLines() const
 
 void RichTextView::placeLineBar()
 {
-    const int width = m_windowed ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    const int width = windowed() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
     setViewportMargins(0, 0, width, 0);
     const QRect area = contentsRect();
     m_lineBar->setGeometry(area.right() + 1 - width, area.top(), width,
@@ -455,51 +427,61 @@ void RichTextView::placeLineBar()
 
 void RichTextView::updateLineBar()
 {
-    if (!m_windowed)
+    if (!windowed())
         return;
     const QScopedValueRollback scrolling(m_scrolling, true);
+    // The bar goes as far as the widget's own would: to where the last line shows whole, which a
+    // window holding the text's end knows from the heights of its lines. Until the window holds
+    // it, the bar reaches the last line; the window moved there then stops where it can.
     const int page = visibleLines();
-    m_lineBar->setRange(0, std::max(0, m_box.lineCount() - page));
+    const int last = m_map.endLine() == m_box.lineCount()
+                         ? m_map.firstLine() + verticalScrollBar()->maximum()
+                         : m_box.lineCount() - 1;
+    m_lineBar->setRange(0, std::max(0, last));
     m_lineBar->setPageStep(page);
     m_lineBar->setSingleStep(1);
-    m_lineBar->setValue(m_first + verticalScrollBar()->value());
+    m_lineBar->setValue(m_map.firstLine() + verticalScrollBar()->value());
 }
 
 void RichTextView::resizeEvent(QResizeEvent *event)
 {
+    const Acting acting(*this);
     QPlainTextEdit::resizeEvent(event);
     placeLineBar();
     updateLineBar();
 }
 
-void RichTextView::showLine(int line)
+void RichTextView::showLine(int line, bool moveWindow)
 {
-    if (!m_windowed) {
+    if (!windowed()) {
         verticalScrollBar()->setValue(line);
         return;
     }
     const int lines = m_box.lineCount();
     line = std::clamp(line, 0, std::max(0, lines - 1));
-    const int count = document()->blockCount();
-    const bool nearTop = line - m_first < m_edge && m_first > 0;
-    const bool nearBottom =
-        m_first + count - (line + visibleLines()) < m_edge && m_first + count < lines;
-    const bool moves = line < m_first || line >= m_first + count || nearTop || nearBottom;
+    const int first = m_map.firstLine();
+    const int end = m_map.endLine();
+    const bool nearTop = line - first < m_edge && first > 0;
+    const bool nearBottom = end - (line + visibleLines()) < m_edge && end < lines;
+    const bool moves = moveWindow || !m_map.holdsLine(line) || nearTop || nearBottom;
     // A window moved keeps the columns in view: the document made anew, and the caret put back
     // into it, would bring the view back to the left edge.
     const int left = horizontalScrollBar()->value();
     if (moves) {
+        // A caret the window holds keeps the place it keeps for moves up and down, as the
+        // widget's cursor would in a document of all the lines.
+        const int verticalX = m_map.holds(m_map.caret()) ? textCursor().verticalMovementX() : -1;
         if (!m_dragging || !slideWindow(line))
             loadWindow(line);
-        syncSelection();
+        syncSelection(verticalX);
     }
     {
         const QScopedValueRollback scrolling(m_scrolling, true);
-        verticalScrollBar()->setValue(line - m_first);
+        verticalScrollBar()->setValue(line - m_map.firstLine());
     }
     if (moves && horizontalScrollBar()->value() != left)
         scrollAcrossTo(left);
-    const int shown = m_first + verticalScrollBar()->value();
+    const int shown = m_map.firstLine() + verticalScrollBar()->value();
     {
         const QScopedValueRollback scrolling(m_scrolling, true);
         m_lineBar->setValue(shown);
@@ -522,8 +504,8 @@ void RichTextView::internalScrolled(int value)
 {
     if (m_scrolling)
         return;
-    const int line = m_first + value;
-    if (m_windowed) {
+    const int line = m_map.firstLine() + value;
+    if (windowed()) {
         const QScopedValueRollback scrolling(m_scrolling, true);
         m_lineBar->setValue(line);
     }
@@ -533,108 +515,23 @@ void RichTextView::internalScrolled(int value)
 
 void RichTextView::moveWindowIfNearItsEdge()
 {
-    if (!m_windowed || m_moveScheduled)
+    if (!windowed() || m_moveScheduled)
         return;
     const int top = verticalScrollBar()->value();
     const int count = document()->blockCount();
-    const bool nearTop = top < m_edge && m_first > 0;
+    const bool nearTop = top < m_edge && m_map.firstLine() > 0;
     const bool nearBottom =
-        count - (top + visibleLines()) < m_edge && m_first + count < m_box.lineCount();
+        count - (top + visibleLines()) < m_edge && m_map.endLine() < m_box.lineCount();
     if (!nearTop && !nearBottom)
         return;
     // Not inside the scroll that brought it there: the widget may be in the middle of moving
     // its cursor.
     m_moveScheduled = true;
     QTimer::singleShot(0, this, [this] {
+        const Acting acting(*this);
         m_moveScheduled = false;
-        showLine(m_first + verticalScrollBar()->value());
+        showLine(m_map.firstLine() + verticalScrollBar()->value());
     });
-}
-
-void RichTextView::mousePressEvent(QMouseEvent *event)
-{
-    m_dragging = false;
-    QPlainTextEdit::mousePressEvent(event);
-    // From here until the release the widget extends the selection from the anchor the press
-    // set, also after the window has moved on under an auto-scrolling drag.
-    reportSelection();
-    m_dragging = event->button() == Qt::LeftButton;
-}
-
-void RichTextView::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    // A double click selects a word, and dragging on extends the selection word by word.
-    m_dragging = false;
-    QPlainTextEdit::mouseDoubleClickEvent(event);
-    reportSelection();
-    m_dragging = event->button() == Qt::LeftButton;
-    m_wordDrag = m_dragging && (m_windowed || m_sliced) && m_box.selLength() > 0;
-    m_wordStart = m_box.selStart();
-    m_wordEnd = m_box.selStart() + m_box.selLength();
-}
-
-void RichTextView::mouseMoveEvent(QMouseEvent *event)
-{
-    QPlainTextEdit::mouseMoveEvent(event);
-    if (!m_wordDrag || !m_dragging || !(event->buttons() & Qt::LeftButton))
-        return;
-    // The widget extends a word selection only while its document holds the word picked; in a
-    // long text the view does it, from that word to the one under the mouse.
-    QTextCursor at = cursorForPosition(event->position().toPoint());
-    const qsizetype hit = toModel(at.position());
-    if (hit >= m_wordEnd) {
-        at.movePosition(QTextCursor::EndOfWord);
-        selectByUser(m_wordStart, toModel(at.position()));
-    } else if (hit < m_wordStart) {
-        at.movePosition(QTextCursor::StartOfWord);
-        selectByUser(m_wordEnd, toModel(at.position()));
-    } else {
-        selectByUser(m_wordStart, m_wordEnd);
-    }
-    // Shown where the view stands: the widget's auto-scroll moves the view, line by line.
-    syncSelectionInPlace();
-}
-
-void RichTextView::mouseReleaseEvent(QMouseEvent *event)
-{
-    QPlainTextEdit::mouseReleaseEvent(event);
-    m_dragging = false;
-    m_wordDrag = false;
-}
-
-void RichTextView::syncSelection(int verticalX)
-{
-    const QScopedValueRollback guard(m_syncing, true);
-    const qsizetype start = m_box.selStart();
-    const qsizetype end = start + m_box.selLength();
-    // A selection the control still holds keeps the direction the user gave it.
-    if (std::min(m_anchor, m_caret) != start || std::max(m_anchor, m_caret) != end) {
-        m_anchor = start;
-        m_caret = end;
-    }
-    const int anchor = toQt(m_anchor);
-    const int caret = toQt(m_caret);
-    m_shownAnchor = anchor;
-    m_shownCaret = caret;
-    QTextCursor cursor = textCursor();
-    if (cursor.anchor() == anchor && cursor.position() == caret)
-        return;
-    cursor.setPosition(anchor);
-    cursor.setPosition(caret, QTextCursor::KeepAnchor);
-    if (verticalX >= 0)
-        cursor.setVerticalMovementX(verticalX);
-    setTextCursor(cursor);
-}
-
-void RichTextView::syncSelectionInPlace(int verticalX)
-{
-    // Setting the widget's cursor scrolls the widget to it: the view is put back where it stood.
-    const QScopedValueRollback scrolling(m_scrolling, true);
-    const int top = verticalScrollBar()->value();
-    const int left = horizontalScrollBar()->value();
-    syncSelection(verticalX);
-    verticalScrollBar()->setValue(top);
-    horizontalScrollBar()->setValue(left);
 }
 
 void RichTextView::syncScroll()
@@ -658,81 +555,6 @@ void RichTextView::applyColors()
         palette.setBrush(QPalette::Inactive, QPalette::HighlightedText, QBrush());
     }
     setPalette(palette);
-}
-
-RichTextView::ModelSelection RichTextView::modelSelection(const QTextCursor &cursor) const
-{
-    const int anchor = cursor.anchor();
-    const int caret = cursor.position();
-    if (anchor == m_shownAnchor && caret == m_shownCaret)
-        return {m_anchor, m_caret};
-    // A drag keeps its anchor, wherever the window has moved since the press.
-    if (m_dragging && (m_windowed || m_sliced) && anchor == m_shownAnchor)
-        return {m_anchor, toModel(caret)};
-    // A selection extended (Shift with a key or a click) keeps its anchor, wherever it is.
-    if (anchor != caret && anchor == m_shownAnchor)
-        return {m_anchor, toModel(caret)};
-    return {toModel(anchor), toModel(caret)};
-}
-
-void RichTextView::reportSelection()
-{
-    if (m_syncing)
-        return;
-    const QTextCursor cursor = textCursor();
-    const ModelSelection chosen = modelSelection(cursor);
-    m_shownAnchor = cursor.anchor();
-    m_shownCaret = cursor.position();
-    selectByUser(chosen.anchor, chosen.caret);
-}
-
-void RichTextView::selectByUser(qsizetype anchor, qsizetype caret)
-{
-    m_anchor = anchor;
-    m_caret = caret;
-    const qsizetype start = std::min(anchor, caret);
-    const qsizetype end = std::max(anchor, caret);
-    if (start != m_box.selStart() || end - start != m_box.selLength()) {
-        m_box.userSelected(int(start), int(end - start));
-        prepareEditAtCaret();
-    }
-}
-
-void RichTextView::prepareEditAtCaret()
-{
-    // Once, when the event loop is next idle: a drag or a command that sets the caret many times
-    // moves the gap once, to where the caret ends up.
-    if (m_editPrepared)
-        return;
-    m_editPrepared = true;
-    QTimer::singleShot(0, this, [this] {
-        m_editPrepared = false;
-        m_box.prepareEditAt(m_box.selStart());
-    });
-}
-
-void RichTextView::selectInModel(int qtFrom, int qtTo)
-{
-    selectByUser(toModel(qtFrom), toModel(qtTo));
-}
-
-void RichTextView::showCaret()
-{
-    windowOnCaret();
-    ensureCursorVisible();
-}
-
-void RichTextView::windowOnCaret()
-{
-    if (m_windowed) {
-        const int line = m_box.lineAt(m_caret);
-        const int top = m_first + verticalScrollBar()->value();
-        if (line < top || line >= top + visibleLines()) {
-            showLine(std::max(0, line - visibleLines() / 2));
-            syncSelection();
-        }
-    }
-    sliceOnCaret();
 }
 
 void RichTextView::typeText(const QString &text)
@@ -768,16 +590,4 @@ void RichTextView::insertFromMimeData(const QMimeData *source)
 {
     if (source && source->hasText())
         typeText(source->text());
-}
-
-QMimeData *RichTextView::createMimeDataFromSelection() const
-{
-    // The clipboard gets the control's text, CR LF line ends included; a selection reaching out
-    // of the window is taken whole from the control.
-    const ModelSelection chosen = modelSelection(textCursor());
-    const qsizetype start = std::min(chosen.anchor, chosen.caret);
-    const qsizetype end = std::max(chosen.anchor, chosen.caret);
-    auto *data = new QMimeData;
-    data->setText(m_box.mid(start, end - start));
-    return data;
 }

@@ -2,10 +2,12 @@
 
 #include "controls/richtextbox.h"
 #include "qt/colouredlayout.h"
+#include "qt/viewmap.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include <climits>
 #include <memory>
 
 class QScrollBar;
@@ -17,9 +19,9 @@ class CharAdvances;
 // event runs per edit, as it would for the same edit from code.
 //
 // Positions: the control counts CR and LF as one position each, Qt's document has one paragraph
-// separator per line end, and block n of the document holds line (first line of the window + n),
-// from the column its slice starts at for a long line: model position = that line's start + the
-// slice's first column + the position in the block.
+// separator per line end, and the document holds a window of the control's lines, long lines in
+// part: the map (ViewMap) makes every conversion between the two, and keeps the control's
+// selection with the direction the user gave it.
 //
 // A long text (a generated table of millions of lines) is shown through a window: the document
 // holds only the lines around the ones in view, and a scroll bar of the view's own covers all the
@@ -43,9 +45,11 @@ class CharAdvances;
 // its block only in part, the columns around the view, laid out where they stand in the whole
 // line (SlicedLine): a layout of the whole line would cost time that grows faster than the line,
 // at every key. The places along the line are measured without laying it out (LineGeometry). The
-// blocks in view, and the caret's, always hold the columns in view and around the caret; keys
-// that would leave a block's columns (Home, End, words, lines above and below) are answered from
-// the control's text.
+// blocks in view hold the columns in view: they take new columns as soon as the view has moved
+// (after the widget is done, when a key or the mouse moved it), never while they are painted; the
+// caret's block takes the columns around the caret before a key acts there. Keys that would leave
+// a block's columns (Home, End, words, characters over a line's end, lines above and below) are
+// answered from the control's text, and a selection keeps its anchor wherever that lies.
 class RichTextView : public QPlainTextEdit
 {
 public:
@@ -66,11 +70,14 @@ public:
 
     // Positions inside the window; a model position outside it maps to the window's nearest end,
     // and one outside the columns its line's block holds to the block's nearest end.
-    qsizetype toModel(int qtPosition) const;
-    int toQt(qsizetype modelPosition) const;
+    qsizetype toModel(int qtPosition) const { return m_map.toModel(qtPosition); }
+    int toQt(qsizetype modelPosition) const { return m_map.toQt(modelPosition); }
+
+    // The end of the control's selection that the user moves (the other is its anchor).
+    qsizetype caret() const { return m_map.caret(); }
 
     // The lines the document holds: the first one, and how many (all of them for a short text).
-    int windowFirstLine() const { return m_first; }
+    int windowFirstLine() const { return m_map.firstLine(); }
     int windowLineCount() const;
     // The scroll bar whose value is the control's first visible line: the view's own while a
     // window is shown, the widget's otherwise.
@@ -130,39 +137,57 @@ private:
     // The blocks in view (and `around` lines above and below) hold the columns in view, or those
     // around the place `x` (1/64 pixel) when it is not negative.
     void coverView(int around = 0, qint64 x = -1);
-    // The caret's block holds the columns around the caret.
-    void sliceOnCaret();
-    // Home and End on a long line, and a word move that stopped at a block's edge; true when the
-    // key was answered.
-    bool lineKey(QKeyEvent *event);
-    void afterMove(QKeyEvent *event);
+    // Held by whatever comes into the view from outside (an event, a signal, a call of the
+    // control's): the outermost, once done, gives the blocks in view the columns in view, so that
+    // the document is never changed while the widget is in the middle of something, nor while it
+    // is painted.
+    class Acting
+    {
+    public:
+        explicit Acting(RichTextView &view);
+        ~Acting();
+        Acting(const Acting &) = delete;
+        Acting &operator=(const Acting &) = delete;
+
+    private:
+        RichTextView &m_view;
+    };
+    // The caret's block holds the columns around the caret; the place the caret keeps for moves
+    // up and down is kept, or, after the caret moved, its new place.
+    void sliceOnCaret(bool keepX = true);
+    // Keys answered from the control's text where the widget's document holds too little of it:
+    // Home and End and word moves on a long line, a character or a word over a line's end into a
+    // long line, and a move that drops a selection onto an anchor the document does not hold; true
+    // when the key was answered.
+    bool modelKey(QKeyEvent *event);
+    // Where a word move from `position` goes, as a layout of its whole line moves it.
+    qsizetype wordMove(qsizetype position, bool forward) const;
+    // Lines above and below the caret's take the columns around the place it keeps across lines.
+    void coverLineMove();
+    // Puts the control's caret (the map's) in view after a key moved it.
+    void caretMoved();
     void updateLongLineWidth();
-    qsizetype windowEnd() const;
-    bool windowed() const { return m_windowed; }
+    bool windowed() const { return m_map.windowed(); }
     // Whether blocks may hold parts of lines: positions at a block's edges are then not the
     // line's, and the text's ends are answered from the control.
     bool sliced() const { return m_sliced; }
-    // Scrolls so that `line` is the first visible line, moving the window when needed.
-    void showLine(int line);
+    // Scrolls so that `line` is the first visible line, moving the window when needed (or
+    // always, with `moveWindow`).
+    void showLine(int line, bool moveWindow = false);
     void internalScrolled(int value);
     void moveWindowIfNearItsEdge();
     void placeLineBar();
     void updateLineBar();
     int visibleLines() const;
-    // Shows the control's selection; `verticalX`, when not negative, is the place the caret
-    // keeps for moves up and down (a caret put back on its column after the block around it
-    // changed keeps the place it had).
-    void syncSelection(int verticalX = -1);
+    // Shows the control's selection; `verticalX` is the place the caret keeps for moves up and
+    // down (a caret put back on its column after the block around it changed keeps the place it
+    // had; -1 for the place it stands at), or KeepX for the widget's own.
+    static constexpr int KeepX = INT_MIN;
+    void syncSelection(int verticalX = KeepX);
     // The same, the view left where it stands.
-    void syncSelectionInPlace(int verticalX = -1);
-    // The model ends of a selection in the document: an end still where the control's selection
-    // was last shown stands for that end, which may lie outside the window.
-    struct ModelSelection
-    {
-        qsizetype anchor;
-        qsizetype caret;
-    };
-    ModelSelection modelSelection(const QTextCursor &cursor) const;
+    void syncSelectionInPlace(int verticalX = KeepX);
+    // The selection the widget's cursor stands for.
+    ViewMap::Selection cursorSelection() const;
     // Selects in the control as the user did, anchored at `anchor`.
     void selectByUser(qsizetype anchor, qsizetype caret);
     void syncScroll();
@@ -203,10 +228,7 @@ private:
     bool m_caretFirst = false;
     // Blocks whose user state holds this number carry the current colours.
     int m_colourGeneration = 0;
-    // The document holds lines m_first.. of the control's text, from position m_winStart on.
-    bool m_windowed = false;
-    int m_first = 0;
-    qsizetype m_winStart = 0;
+    ViewMap m_map;
     int m_edge = 1;
     QScrollBar *m_lineBar = nullptr;
     bool m_scrolling = false;
@@ -218,16 +240,13 @@ private:
     qsizetype m_wordEnd = 0;
     bool m_moveScheduled = false;
     bool m_editPrepared = false;
-    // The control's selection with the direction the user gave it (the control keeps none).
-    qsizetype m_anchor = 0;
-    qsizetype m_caret = 0;
-    // The Qt anchor and cursor last set to show it (cut to the window): a cursor still there is
-    // no choice of the user's.
-    int m_shownAnchor = -1;
-    int m_shownCaret = -1;
+    // Set while the widget handles a key that selects or a click with Shift: the selection keeps
+    // its anchor.
+    bool m_keepsAnchor = false;
     // Whether a block was given a slice since the text was last loaded whole.
     bool m_sliced = false;
     mutable std::unique_ptr<CharAdvances> m_advances;
     qint64 m_longLineWidth = 0;
-    bool m_coverScheduled = false;
+    // How many Acting are held.
+    int m_acting = 0;
 };

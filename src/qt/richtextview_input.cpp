@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -62,13 +63,17 @@ bool RichTextView::editKey(QKeyEvent *event)
         pasteFromClipboard();
     } else if (event == QKeySequence::DeleteStartOfWord || event == QKeySequence::DeleteEndOfWord ||
                event == QKeySequence::DeleteEndOfLine) {
-        QTextCursor cursor = textCursor();
-        if (!cursor.hasSelection())
-            cursor.movePosition(event == QKeySequence::DeleteStartOfWord ? QTextCursor::PreviousWord
-                                : event == QKeySequence::DeleteEndOfWord ? QTextCursor::NextWord
-                                                                         : QTextCursor::EndOfBlock,
-                                QTextCursor::KeepAnchor);
-        selectInModel(cursor.anchor(), cursor.position());
+        // The selection, or with nothing selected the word before or after the caret, or the
+        // rest of its line: found in the control's text, whose lines the document may hold in part.
+        reportSelection();
+        windowOnCaret();
+        const qsizetype caret = m_map.caret();
+        if (m_map.anchor() == caret) {
+            const int line = m_box.lineAt(caret);
+            selectByUser(caret, event == QKeySequence::DeleteEndOfLine
+                                    ? m_box.lineStart(line) + lineLength(line)
+                                    : wordMove(caret, event == QKeySequence::DeleteEndOfWord));
+        }
         m_box.userTyped(QString());
     } else if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
         reportSelection();
@@ -91,7 +96,7 @@ bool RichTextView::editKey(QKeyEvent *event)
 // control's selection (which may lie wholly outside the window, where the widget sees none).
 bool RichTextView::jumpKey(QKeyEvent *event)
 {
-    if (!m_windowed && !m_sliced)
+    if (!windowed() && !m_sliced)
         return false;
     if (event == QKeySequence::Copy) {
         reportSelection();
@@ -113,8 +118,10 @@ bool RichTextView::jumpKey(QKeyEvent *event)
     const bool select = event == QKeySequence::SelectStartOfDocument
                         || event == QKeySequence::SelectEndOfDocument;
     const qsizetype target = toStart ? 0 : m_box.length();
-    selectByUser(select ? m_anchor : target, target);
-    showLine(toStart ? 0 : m_box.lineCount() - visibleLines());
+    selectByUser(select ? m_map.anchor() : target, target);
+    // The last line goes to the bottom of the view as the widget scrolls to its cursor: from
+    // above, as lines differ in height.
+    showLine(toStart ? 0 : m_box.lineCount() - visibleLines() - 1);
     sliceOnCaret();
     syncSelection();
     ensureCursorVisible();
@@ -123,19 +130,18 @@ bool RichTextView::jumpKey(QKeyEvent *event)
 
 void RichTextView::selectWholeText()
 {
-    if (!m_windowed && !m_sliced) {
+    if (!windowed() && !m_sliced) {
         QPlainTextEdit::selectAll();
         return;
     }
-    // The view stays where it is; the selection shown is the window's part of it.
-    const int top = m_first + verticalScrollBar()->value();
+    // The view stays where it is, across too; the selection shown is the window's part of it.
     selectByUser(0, m_box.length());
-    syncSelection();
-    showLine(top);
+    syncSelectionInPlace();
 }
 
 void RichTextView::keyPressEvent(QKeyEvent *event)
 {
+    const Acting acting(*this);
     if (jumpKey(event)) {
         event->accept();
         return;
@@ -151,21 +157,20 @@ void RichTextView::keyPressEvent(QKeyEvent *event)
     const bool moves = movesCaret(event);
     if (moves) {
         windowOnCaret();
-        if (lineKey(event)) {
+        if (modelKey(event)) {
             event->accept();
-            coverView();
             return;
         }
     }
+    // A key that selects moves the caret alone: the anchor stays, wherever it lies.
+    const QScopedValueRollback keeps(m_keepsAnchor,
+                                     moves && (event->modifiers() & Qt::ShiftModifier));
     QPlainTextEdit::keyPressEvent(event);
-    if (moves)
-        afterMove(event);
-    // The widget is done with its cursor: the lines in view may take the columns now in view.
-    coverView();
 }
 
 void RichTextView::inputMethodEvent(QInputMethodEvent *event)
 {
+    const Acting acting(*this);
     if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
         if (event->replacementLength() > 0) {
             const int from = textCursor().position() + event->replacementStart();
@@ -201,7 +206,10 @@ void RichTextView::contextMenuEvent(QContextMenuEvent *event)
         auto reroute = [&](bool enabled, auto slot) {
             action->disconnect();
             action->setEnabled(enabled);
-            connect(action, &QAction::triggered, this, slot);
+            connect(action, &QAction::triggered, this, [this, slot] {
+                const Acting acting(*this);
+                slot();
+            });
         };
         if (name == u"edit-undo")
             reroute(editable && m_box.canUndo(), [this] { m_box.userUndo(); });
@@ -223,7 +231,6 @@ void RichTextView::contextMenuEvent(QContextMenuEvent *event)
 
 void RichTextView::paintEvent(QPaintEvent *event)
 {
-    coverView();
     colourVisibleBlocks(event->region());
     QPlainTextEdit::paintEvent(event);
 }
@@ -258,9 +265,7 @@ void RichTextView::colourVisibleBlocks(const QRegion &painted)
 
 bool RichTextView::colourBlock(QTextBlock &block)
 {
-    const SlicedLine *slice = SlicedLine::of(block);
-    const qsizetype start =
-        m_box.lineStart(m_first + block.blockNumber()) + (slice ? slice->from : 0);
+    const qsizetype start = m_map.startOf(block);
     const qsizetype end = start + block.length() - 1;
     const ColorRuns runs = m_box.runsIn(start, end);
     auto run = runs.begin();

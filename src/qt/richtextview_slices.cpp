@@ -3,6 +3,7 @@
 #include "qt/qtconvert.h"
 #include "qt/richtextview.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -145,7 +146,7 @@ QString RichTextView::linesText(int from, int to, Slices &slices) const
 
 void RichTextView::attachSlices(int first, Slices &slices)
 {
-    QTextBlock block = document()->findBlockByNumber(first - m_first);
+    QTextBlock block = m_map.blockOf(first);
     for (std::unique_ptr<SlicedLine> &slice : slices) {
         if (!block.isValid())
             break;
@@ -162,8 +163,8 @@ void RichTextView::attachSlices(int first, Slices &slices)
 
 void RichTextView::replaceLines(int line, int oldCount, int newCount)
 {
-    const QTextBlock first = document()->findBlockByNumber(line - m_first);
-    const QTextBlock last = document()->findBlockByNumber(line - m_first + oldCount - 1);
+    const QTextBlock first = m_map.blockOf(line);
+    const QTextBlock last = m_map.blockOf(line + oldCount - 1);
     QTextCursor cursor(document());
     cursor.setPosition(first.position());
     cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
@@ -180,7 +181,7 @@ bool RichTextView::editInLine(QTextBlock block, qsizetype column,
                               const RichTextBox::TextChange &change)
 {
     SlicedLine *slice = SlicedLine::of(block);
-    const int line = m_first + block.blockNumber();
+    const int line = m_map.lineOf(block);
     if (!slice || column < slice->from || column + change.removed > slice->to ||
         lineLength(line) <= LongLine)
         return false;
@@ -234,7 +235,7 @@ bool RichTextView::coverBlock(QTextBlock block, qint64 left, qint64 right)
     const bool holdsRight = slice->to == length || slice->x + slice->sliceWidth >= right - room;
     if (holdsLeft && holdsRight)
         return false;
-    const int line = m_first + block.blockNumber();
+    const int line = m_map.lineOf(block);
     const qsizetype oldFrom = slice->from;
     const qsizetype oldTo = slice->to;
     chooseColumns(*slice, line, left, right);
@@ -276,18 +277,31 @@ void RichTextView::coverView(int around, qint64 x)
     }
 }
 
-void RichTextView::sliceOnCaret()
+RichTextView::Acting::Acting(RichTextView &view) : m_view(view)
+{
+    ++m_view.m_acting;
+}
+
+RichTextView::Acting::~Acting()
+{
+    // Done with what the user or the program did, which may have moved the view or changed what
+    // it shows: the blocks in view take the columns now in view.
+    if (m_view.m_acting == 1)
+        m_view.coverView();
+    --m_view.m_acting;
+}
+
+void RichTextView::sliceOnCaret(bool keepX)
 {
     if (!m_sliced)
         return;
-    const int line = m_box.lineAt(m_caret);
-    if (line < m_first || line >= m_first + document()->blockCount())
-        return;
-    QTextBlock block = document()->findBlockByNumber(line - m_first);
+    const qsizetype caret = m_map.caret();
+    const int line = m_box.lineAt(caret);
+    const QTextBlock block = m_map.blockOf(line);
     const SlicedLine *slice = SlicedLine::of(block);
     if (!slice)
         return;
-    const qsizetype column = m_caret - m_box.lineStart(line);
+    const qsizetype column = caret - m_box.lineStart(line);
     const bool roomLeft = slice->from == 0 || column - slice->from >= CaretRoom;
     const bool roomRight = slice->to == slice->geometry.length() || slice->to - column >= CaretRoom;
     if (roomLeft && roomRight)
@@ -296,64 +310,120 @@ void RichTextView::sliceOnCaret()
     const qint64 x = slice->geometry.xAt(column, lineReader(line), advances());
     const auto [left, right] = sliceSpan();
     const qint64 side = (right - left) / 2;
-    const int verticalX = textCursor().verticalMovementX();
+    const int verticalX = keepX ? textCursor().verticalMovementX() : -1;
     coverBlock(block, std::max<qint64>(0, x - side), x + side);
     syncSelection(verticalX);
 }
 
-bool RichTextView::lineKey(QKeyEvent *event)
+bool RichTextView::modelKey(QKeyEvent *event)
 {
+    const qsizetype anchor = m_map.anchor();
+    const qsizetype caret = m_map.caret();
+    const bool select = event->modifiers() & Qt::ShiftModifier;
+    // Left or Right drops a selection onto its end on that side, which may be an anchor that the
+    // widget shows at the nearest place its document holds.
+    const bool previous = event == QKeySequence::MoveToPreviousChar;
+    if ((previous || event == QKeySequence::MoveToNextChar) && anchor != caret &&
+        !m_map.holds(anchor)) {
+        const qsizetype end = previous ? std::min(anchor, caret) : std::max(anchor, caret);
+        selectByUser(end, end);
+        caretMoved();
+        return true;
+    }
     if (!m_sliced)
         return false;
-    const bool home =
-        event == QKeySequence::MoveToStartOfLine || event == QKeySequence::SelectStartOfLine;
-    const bool end =
-        event == QKeySequence::MoveToEndOfLine || event == QKeySequence::SelectEndOfLine;
     if (isLineMove(event)) {
-        // The lines a move up or down may reach hold the place the caret keeps across them.
-        const QTextCursor cursor = textCursor();
-        int x = cursor.verticalMovementX();
-        if (x < 0) {
-            const QTextLine line =
-                cursor.block().layout()->lineForTextPosition(cursor.positionInBlock());
-            x = line.isValid() ? int(line.cursorToX(cursor.positionInBlock())) : 0;
-        }
-        const qreal margin = document()->documentMargin();
-        coverView(visibleLines() + 1, std::max<qint64>(0, qint64((x - margin) * 64)));
+        coverLineMove();
         return false;
     }
-    if (!home && !end)
+    const int line = m_box.lineAt(caret);
+    const qsizetype column = caret - m_box.lineStart(line);
+    const bool forward = event == QKeySequence::MoveToNextChar ||
+                         event == QKeySequence::SelectNextChar ||
+                         event == QKeySequence::MoveToNextWord ||
+                         event == QKeySequence::SelectNextWord;
+    const bool character = forward ? event == QKeySequence::MoveToNextChar ||
+                                         event == QKeySequence::SelectNextChar
+                                   : event == QKeySequence::MoveToPreviousChar ||
+                                         event == QKeySequence::SelectPreviousChar;
+    // A character or a word on from a line's end goes to the next line's start, and back from a
+    // line's start to the previous line's end: places that line's block may not hold.
+    const int over = forward ? (column >= lineLength(line) ? line + 1 : -1)
+                             : (column == 0 ? line - 1 : -1);
+    const bool crosses = (character || isWordMove(event)) && (select || anchor == caret) &&
+                         over >= 0 && over < m_box.lineCount() &&
+                         SlicedLine::of(m_map.blockOf(over));
+    if (!crosses && !SlicedLine::of(m_map.blockOf(line)))
         return false;
-    reportSelection();
-    const int line = m_box.lineAt(m_caret);
-    if (line < m_first || line >= m_first + document()->blockCount() ||
-        !SlicedLine::of(document()->findBlockByNumber(line - m_first)))
+    qsizetype target = 0;
+    if (crosses || isWordMove(event))
+        target = wordMove(caret, forward);
+    else if (event == QKeySequence::MoveToStartOfLine || event == QKeySequence::SelectStartOfLine)
+        target = m_box.lineStart(line);
+    else if (event == QKeySequence::MoveToEndOfLine || event == QKeySequence::SelectEndOfLine)
+        target = m_box.lineStart(line) + lineLength(line);
+    else
         return false;
-    const qsizetype target = m_box.lineStart(line) + (home ? 0 : lineLength(line));
-    const bool select =
-        event == QKeySequence::SelectStartOfLine || event == QKeySequence::SelectEndOfLine;
-    selectByUser(select ? m_anchor : target, target);
-    sliceOnCaret();
-    syncSelection();
-    ensureCursorVisible();
+    selectByUser(select ? anchor : target, target);
+    caretMoved();
     return true;
 }
 
-void RichTextView::afterMove(QKeyEvent *event)
+qsizetype RichTextView::wordMove(qsizetype position, bool forward) const
 {
-    // A word move stops at the edge of a block's columns as at a word's: it goes on from there.
-    for (int turn = 0; m_sliced && isWordMove(event) && turn < 1000; ++turn) {
-        const QTextCursor cursor = textCursor();
-        const QTextBlock block = cursor.block();
-        const SlicedLine *slice = SlicedLine::of(block);
-        if (!slice)
-            return;
-        const int at = cursor.positionInBlock();
-        const bool innerStart = at == 0 && slice->from > 0;
-        const bool innerEnd = at == block.length() - 1 && slice->to < slice->geometry.length();
-        if (!innerStart && !innerEnd)
-            return;
-        sliceOnCaret();
-        QPlainTextEdit::keyPressEvent(event);
+    const int line = m_box.lineAt(position);
+    const qsizetype start = m_box.lineStart(line);
+    const qsizetype length = lineLength(line);
+    const qsizetype column = std::min(position - start, length);
+    // From a line's end on to the next line's start, from its start back to the previous one's end.
+    if (forward && column == length)
+        return line + 1 < m_box.lineCount() ? m_box.lineStart(line + 1) : start + length;
+    if (!forward && column == 0)
+        return line > 0 ? start - 2 : 0;
+    // A word move goes over a run of one kind of character (blanks, punctuation, the others) and
+    // the blanks beside it: it is made in a layout of the text around the place, twice as wide
+    // each time it stops at an edge of what that holds.
+    for (qsizetype side = 256;; side *= 2) {
+        const qsizetype from = std::max<qsizetype>(0, column - side);
+        const qsizetype to = std::min(length, column + side);
+        const QTextLayout layout(m_box.mid(start + from, to - from));
+        const int at = int(column - from);
+        const int moved = forward ? layout.nextCursorPosition(at, QTextLayout::SkipWords)
+                                  : layout.previousCursorPosition(at, QTextLayout::SkipWords);
+        if (forward ? moved < to - from || to == length : moved > 0 || from == 0)
+            return start + from + moved;
     }
+}
+
+void RichTextView::coverLineMove()
+{
+    // The lines a move up or down may reach hold the place the caret keeps across them.
+    const QTextCursor cursor = textCursor();
+    int x = cursor.verticalMovementX();
+    if (x < 0) {
+        // Where the caret stands now, its block laid out if it is not yet.
+        document()->documentLayout()->blockBoundingRect(cursor.block());
+        const QTextLine line =
+            cursor.block().layout()->lineForTextPosition(cursor.positionInBlock());
+        x = line.isValid() ? int(line.cursorToX(cursor.positionInBlock())) : 0;
+    }
+    const qreal margin = document()->documentMargin();
+    coverView(visibleLines() + 1, std::max<qint64>(0, qint64((x - margin) * 64)));
+}
+
+void RichTextView::caretMoved()
+{
+    // The caret's line lies in the window or just beside the lines in view: the view scrolls to
+    // it as the widget scrolls to its cursor.
+    if (windowed()) {
+        const int line = m_box.lineAt(m_map.caret());
+        const int top = m_map.firstLine() + verticalScrollBar()->value();
+        if (line < top)
+            showLine(line);
+        else if (line >= top + visibleLines())
+            showLine(line - visibleLines() + 1);
+    }
+    sliceOnCaret(false);
+    syncSelection(-1);
+    ensureCursorVisible();
 }

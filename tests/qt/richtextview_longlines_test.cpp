@@ -94,10 +94,106 @@ protected:
     // The control's selection, its anchor first, as the view shows it.
     std::pair<qsizetype, qsizetype> placeInView() const
     {
-        const qsizetype caret = text->toModel(text->textCursor().position());
+        const qsizetype caret = text->caret();
         const qsizetype start = RB1.selStart();
         const qsizetype end = start + RB1.selLength();
         return {caret == start ? end : start, caret};
+    }
+
+    // One action done alike to the view and to Qt's widget: a key or a click.
+    using Act = std::function<void(QPlainTextEdit *, QWidget *viewport)>;
+    struct Step
+    {
+        std::string what;
+        Act act;
+        int times = 1;
+    };
+    static Act press(int k, Qt::KeyboardModifiers mods = {}, const QString &typed = QString())
+    {
+        return [k, mods, typed](QPlainTextEdit *widget, QWidget *) {
+            QKeyEvent event(QEvent::KeyPress, k, mods, typed);
+            QApplication::sendEvent(widget, &event);
+        };
+    }
+    // The control's position of a line's column.
+    qsizetype at(int line, qsizetype column) const { return RB1.lineStart(line) + column; }
+    static void click(QWidget *viewport, QPoint at, Qt::KeyboardModifiers mods)
+    {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            sendLeftButton(viewport, type, at, mods);
+    }
+    // Scrolled across to `across` and down to `line` (the first line in view), the widget settled.
+    void scroll(QPlainTextEdit *widget, int across, int line = -1)
+    {
+        widget->horizontalScrollBar()->setValue(across);
+        if (line >= 0)
+            (widget == text ? text->lineScrollBar() : widget->verticalScrollBar())->setValue(line);
+        QApplication::processEvents();
+    }
+    Act scrolledTo(int across)
+    {
+        return [=, this](QPlainTextEdit *widget, QWidget *) { scroll(widget, across); };
+    }
+    Act clickAt(int across, QPoint at, Qt::KeyboardModifiers mods = {})
+    {
+        return [=, this](QPlainTextEdit *widget, QWidget *viewport) {
+            scroll(widget, across);
+            click(viewport, at, mods);
+        };
+    }
+    // A click on the place before the control's position `model`, scrolled to where Qt's widget
+    // shows it in the middle of its view (two lines below its top, or `firstShown` at the top);
+    // with `dragTo`, the button is held and moved on to the place of that position, the view
+    // scrolled to show both, before it is let go.
+    Act clickOn(const QPlainTextEdit &edit, qsizetype model, Qt::KeyboardModifiers mods = {},
+                qsizetype dragTo = -1, int firstShown = -1)
+    {
+        return [=, this, &edit](QPlainTextEdit *widget, QWidget *viewport) {
+            const int top = firstShown >= 0 ? firstShown : std::max(0, RB1.lineAt(model) - 2);
+            QPlainTextEdit *reference = const_cast<QPlainTextEdit *>(&edit);
+            auto placeOf = [&](qsizetype position, int across) {
+                scroll(reference, across, top);
+                QTextCursor cursor(reference->document());
+                cursor.setPosition(int(position - RB1.lineAt(position)));
+                return reference->cursorRect(cursor).center();
+            };
+            const int middle = dragTo < 0 ? placeOf(model, 0).x()
+                                          : (placeOf(model, 0).x() + placeOf(dragTo, 0).x()) / 2;
+            const int across = std::max(0, middle - viewport->width() / 2);
+            const QPoint at = placeOf(model, across);
+            const QPoint to = dragTo < 0 ? at : placeOf(dragTo, across);
+            ASSERT_TRUE(viewport->rect().contains(at) && viewport->rect().contains(to));
+            scroll(widget, across, top);
+            if (dragTo < 0) {
+                click(viewport, at, mods);
+                return;
+            }
+            sendLeftButton(viewport, QEvent::MouseButtonPress, at, mods);
+            sendLeftButton(viewport, QEvent::MouseMove, to, mods);
+            sendLeftButton(viewport, QEvent::MouseButtonRelease, to, mods);
+        };
+    }
+    // Runs each step on both widgets; after each, the view's caret and selection are where Qt's
+    // widget has them, shown there when in view, the control's text is the widget's, and the
+    // view's lines hold it.
+    void runAlike(QPlainTextEdit &edit, const std::vector<Step> &steps)
+    {
+        for (const Step &step : steps) {
+            SCOPED_TRACE(step.what);
+            for (int i = 0; i < step.times; ++i) {
+                step.act(&edit, edit.viewport());
+                step.act(text, text->viewport());
+            }
+            QApplication::processEvents();
+            ASSERT_EQ(placeInView(), placeIn(edit));
+            ASSERT_TRUE(lfOf(RB1.text()) == edit.toPlainText());
+            // The widget's cursor stands at the caret wherever that is in view.
+            const bool shown = edit.viewport()->rect().contains(edit.cursorRect().center());
+            EXPECT_EQ(text->viewport()->rect().contains(text->cursorRect().center()), shown);
+            if (shown)
+                EXPECT_EQ(text->toModel(text->textCursor().position()), text->caret());
+            EXPECT_EQ(textMismatch(text, RB1).toStdString(), std::string());
+        }
     }
 
     Form form{QStringLiteral(u"Form1")};
@@ -109,7 +205,8 @@ protected:
 } // namespace
 
 // Scrolled anywhere across lines of a hundred thousand characters and more, the view shows what
-// Qt's widget shows of the same lines laid out whole, pixel for pixel, and scrolls as far.
+// Qt's widget shows of the same lines laid out whole, pixel for pixel, and scrolls as far; the
+// blocks took their new columns when the view was scrolled, not while it is painted.
 TEST_F(LongLines, LookAsTheWholeLinesLaidOut)
 {
     RB1.setText(QStringLiteral(u"short line\r\n") + longLine(150'000) +
@@ -129,11 +226,16 @@ TEST_F(LongLines, LookAsTheWholeLinesLaidOut)
                           across->maximum() - 1'000,
                           across->maximum(),
                           12};
+    int painterEdits = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(text->document(), &QTextDocument::contentsChange, [&] { ++painterEdits; });
     for (const int place : places) {
         SCOPED_TRACE(place);
         across->setValue(place);
         edit->horizontalScrollBar()->setValue(place);
+        painterEdits = 0;
         const QImage shown = text->viewport()->grab().toImage();
+        EXPECT_EQ(painterEdits, 0);
         const QImage whole = edit->viewport()->grab().toImage();
         if (shown != whole) {
             saveArtifact(shown, QStringLiteral(u"longlines-view-%1.png").arg(place));
@@ -141,6 +243,7 @@ TEST_F(LongLines, LookAsTheWholeLinesLaidOut)
         }
         EXPECT_TRUE(shown == whole);
     }
+    QObject::disconnect(counting);
 }
 
 // Clicks and the keys that move the caret or extend the selection, anywhere along long lines, put
@@ -152,29 +255,6 @@ TEST_F(LongLines, CaretsAndSelectionsGoWhereTheWholeLinesPutThem)
                 QStringLiteral(u"\r\n") + longLine(70'000).mid(3));
     text->setFocus();
     const auto edit = reference();
-    auto click = [&](QWidget *viewport, QPoint at, Qt::KeyboardModifiers mods) {
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-            sendLeftButton(viewport, type, at, mods);
-    };
-    struct Step
-    {
-        std::string what;
-        std::function<void(QPlainTextEdit *, QWidget *viewport)> act;
-        int times = 1;
-    };
-    auto press = [](int k, Qt::KeyboardModifiers mods = {}) {
-        return [k, mods](QPlainTextEdit *widget, QWidget *) {
-            QKeyEvent event(QEvent::KeyPress, k, mods);
-            QApplication::sendEvent(widget, &event);
-        };
-    };
-    auto clickAt = [&](int across, QPoint at, Qt::KeyboardModifiers mods = {}) {
-        return [=, &click](QPlainTextEdit *widget, QWidget *viewport) {
-            widget->horizontalScrollBar()->setValue(across);
-            QApplication::processEvents();
-            click(viewport, at, mods);
-        };
-    };
     const int far = text->horizontalScrollBar()->maximum() / 2;
     const std::vector<Step> steps = {
         {"click far along the first line", clickAt(far, QPoint(300, 5))},
@@ -195,18 +275,173 @@ TEST_F(LongLines, CaretsAndSelectionsGoWhereTheWholeLinesPutThem)
         {"back over its start", press(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier), 3},
         {"end of the text", press(Qt::Key_End, Qt::ControlModifier)},
         {"home", press(Qt::Key_Home)},
+        {"click at the last line's start", clickOn(*edit, at(3, 0))},
+        {"left over the line's end", press(Qt::Key_Left)},
+        {"shift+right back over it", press(Qt::Key_Right, Qt::ShiftModifier)},
+        {"click at the short line's end", clickOn(*edit, at(1, 5))},
+        {"scrolled far across", scrolledTo(far)},
+        {"shift+right over the line's end", press(Qt::Key_Right, Qt::ShiftModifier)},
+        {"scrolled far across again", scrolledTo(far)},
+        {"a word back over it", press(Qt::Key_Left, Qt::ControlModifier)},
+        {"scrolled far across once more", scrolledTo(far)},
+        {"a word on over it", press(Qt::Key_Right, Qt::ControlModifier)},
     };
-    for (const Step &step : steps) {
-        SCOPED_TRACE(step.what);
-        for (int i = 0; i < step.times; ++i) {
-            step.act(edit.get(), edit->viewport());
-            step.act(text, text->viewport());
-        }
-        QApplication::processEvents();
-        ASSERT_EQ(placeInView(), placeIn(*edit));
-        EXPECT_TRUE(text->viewport()->rect().contains(text->cursorRect().center()));
-        EXPECT_EQ(textMismatch(text, RB1).toStdString(), std::string());
+    runAlike(*edit, steps);
+}
+
+// Every command that extends a selection keeps its anchor where Qt's widget keeps it on the same
+// lines laid out whole, wherever the anchor lies: outside the columns its line's block holds, or
+// outside the window of lines of a long text. Word moves, Home and End, lines, pages, the text's
+// ends, clicks and drags go back over the anchor, a move that drops the selection lands on it, and
+// a word deleted by key takes the selection, or the whole word.
+TEST_F(LongLines, FarAnchorsStayWhereTheWholeLinesKeepThem)
+{
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const Qt::KeyboardModifiers wordShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const QString word = QStringLiteral(u"ab ") + QString(200'000, u'w');
+    {
+        SCOPED_TRACE("lines held in part");
+        RB1.setText(word + QStringLiteral(u"\r\nshort\r\n") + longLine(80'000) +
+                    QStringLiteral(u"\r\n") + longLine(70'000).mid(3));
+        text->setFocus();
+        const auto edit = reference();
+        runAlike(*edit, {
+            {"click near the long word's start", clickOn(*edit, at(0, 10))},
+            {"shift+click far along it", clickOn(*edit, at(0, 66'681), shift)},
+            {"ctrl+shift+left back over the anchor", press(Qt::Key_Left, wordShift)},
+            {"typed over the selection", press(Qt::Key_X, {}, QStringLiteral(u"x"))},
+            {"shift+click far along it", clickOn(*edit, at(0, 66'681), shift)},
+            {"ctrl+shift+left back over the anchor", press(Qt::Key_Left, wordShift)},
+            {"ctrl+shift+right to the line's end", press(Qt::Key_Right, wordShift)},
+            {"ctrl+shift+left back again", press(Qt::Key_Left, wordShift)},
+            {"shift+click far along it again", clickOn(*edit, at(0, 120'000), shift)},
+            {"ctrl+a leaves the view where it is", press(Qt::Key_A, Qt::ControlModifier)},
+            {"shift+click far along it once more", clickOn(*edit, at(0, 120'000), shift)},
+            {"left drops it onto the anchor", press(Qt::Key_Left)},
+            {"shift+end", press(Qt::Key_End, shift)},
+            {"shift+home", press(Qt::Key_Home, shift)},
+            {"shift+end again", press(Qt::Key_End, shift)},
+            {"click far along the long word", clickOn(*edit, at(0, 150'000))},
+            {"shift+click near its start", clickOn(*edit, at(0, 20), shift)},
+            {"right drops it onto the anchor", press(Qt::Key_Right)},
+            {"click on the third line", clickOn(*edit, at(2, 10))},
+            {"shift+click far along the first line", clickOn(*edit, at(0, 66'000), shift)},
+            {"shift+down", press(Qt::Key_Down, shift), 3},
+            {"shift+up", press(Qt::Key_Up, shift), 3},
+            {"shift+page down", press(Qt::Key_PageDown, shift)},
+            {"shift+page up", press(Qt::Key_PageUp, shift)},
+            {"ctrl+shift+end", press(Qt::Key_End, wordShift)},
+            {"ctrl+shift+home", press(Qt::Key_Home, wordShift)},
+            {"a drag along the last line",
+             clickOn(*edit, at(3, 40'000), shift, at(3, 39'970))},
+            {"left drops it onto the anchor", press(Qt::Key_Left)},
+            {"click near the long word's start again", clickOn(*edit, at(0, 10))},
+            {"shift+click far along it again", clickOn(*edit, at(0, 66'681), shift)},
+            {"ctrl+backspace takes the selection", press(Qt::Key_Backspace, Qt::ControlModifier)},
+            {"ctrl+delete takes the rest of the word", press(Qt::Key_Delete, Qt::ControlModifier)},
+        });
     }
+    {
+        SCOPED_TRACE("a text shown through a window");
+        QString lines = word;
+        for (int i = 0; i < 80; ++i)
+            lines += QStringLiteral(u"\r\n%1 ").arg(i) + longLine(12'000);
+        RB1.setText(lines);
+        ASSERT_GT(RB1.length(), RichTextView::WholeText);
+        const auto edit = reference();
+        runAlike(*edit, {
+            {"click near the start", clickOn(*edit, at(0, 10))},
+            {"shift+click far down", clickOn(*edit, at(60, 9'000), shift)},
+        });
+        ASSERT_GT(text->windowFirstLine(), 0);
+        runAlike(*edit, {
+            {"ctrl+shift+left", press(Qt::Key_Left, wordShift), 3},
+            {"shift+home", press(Qt::Key_Home, shift)},
+            {"shift+end", press(Qt::Key_End, shift)},
+            {"shift+up", press(Qt::Key_Up, shift), 2},
+            {"shift+page up", press(Qt::Key_PageUp, shift)},
+            {"shift+page down", press(Qt::Key_PageDown, shift)},
+            {"shift+down", press(Qt::Key_Down, shift)},
+            {"ctrl+shift+home", press(Qt::Key_Home, wordShift)},
+            {"ctrl+shift+end", press(Qt::Key_End, wordShift)},
+            {"left drops it onto the anchor", press(Qt::Key_Left)},
+            {"click on the last line", clickOn(*edit, at(80, 5))},
+            {"shift+click far up", clickOn(*edit, at(40, 100), shift)},
+            {"shift+page down toward the anchor", press(Qt::Key_PageDown, shift), 12},
+            {"shift+up", press(Qt::Key_Up, shift), 4},
+            {"a drag", clickOn(*edit, at(50, 1'000), shift, at(50, 970))},
+            {"right drops it onto the anchor", press(Qt::Key_Right)},
+        });
+    }
+    {
+        SCOPED_TRACE("a window of a few lines, the anchor above it, keys faster than idle time");
+        RB1.move(0, 0, 8000, 700);
+        QString lines = word;
+        for (int i = 0; i < 12; ++i)
+            lines += QStringLiteral(u"\r\n%1 ").arg(i) + longLine(60'000);
+        RB1.setText(lines);
+        const auto edit = reference();
+        runAlike(*edit, {
+            {"click near the start", clickOn(*edit, at(0, 10))},
+            {"shift+click on a line far below", clickOn(*edit, at(10, 0), shift, -1, 10)},
+        });
+        ASSERT_GT(text->windowFirstLine(), 0);
+        runAlike(*edit, {
+            {"shift+up", press(Qt::Key_Up, shift), 2},
+            {"shift+down", press(Qt::Key_Down, shift), 3},
+            {"shift+page up", press(Qt::Key_PageUp, shift), 2},
+            {"shift+page down", press(Qt::Key_PageDown, shift), 2},
+            {"left drops it onto the anchor", press(Qt::Key_Left)},
+        });
+    }
+}
+
+// A word move that reaches an edge of the columns a block holds goes on, or stops there, as a
+// layout of the whole line moves it: also where a word starts or ends right at that edge.
+TEST_F(LongLines, WordMovesStopAtTheWholeLinesWordsAtABlocksEdges)
+{
+    const qsizetype word = 50'001;
+    const qsizetype wordEnd = word + 3'000;
+    RB1.setText(QString(50'000, u'a') + u' ' + QString(3'000, u'w') + u'.' +
+                QString(50'000, u'a'));
+    text->setFocus();
+    const Qt::KeyboardModifiers wordShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const auto edit = reference();
+    auto xOf = [&](qsizetype column) {
+        QTextCursor cursor(edit->document());
+        cursor.setPosition(int(column));
+        return edit->cursorRect(cursor).x() + edit->horizontalScrollBar()->value();
+    };
+    // Scrolled across until the line's block holds its columns from (or up to) `column`: from
+    // the line's start each time, so that the block takes the columns around the view anew.
+    auto scrollToEdge = [&](qsizetype column, bool left) {
+        int across = 0;
+        for (int turn = 0; turn < 6; ++turn) {
+            scroll(text, 0);
+            scroll(text, across);
+            const SlicedLine *slice = SlicedLine::of(text->document()->firstBlock());
+            const qsizetype edge = left ? slice->from : slice->to;
+            if (edge == column)
+                return across;
+            across += xOf(column) - xOf(edge);
+        }
+        return -1;
+    };
+    const int fromWord = scrollToEdge(word, true);
+    ASSERT_GE(fromWord, 0);
+    const int width = text->viewport()->width();
+    runAlike(*edit, {
+        {"click on the word", clickAt(fromWord, QPoint(width / 3, 5))},
+        {"ctrl+shift+left to its start", press(Qt::Key_Left, wordShift)},
+        {"ctrl+left on", press(Qt::Key_Left, Qt::ControlModifier)},
+    });
+    const int toWordEnd = scrollToEdge(wordEnd, false);
+    ASSERT_GE(toWordEnd, 0);
+    runAlike(*edit, {
+        {"click on the word's end", clickAt(toWordEnd, QPoint(2 * width / 3, 5))},
+        {"ctrl+right to its end", press(Qt::Key_Right, Qt::ControlModifier)},
+        {"ctrl+shift+right on", press(Qt::Key_Right, wordShift)},
+    });
 }
 
 // A drag from a long line past the view's right edge selects from where it began to as far as the
