@@ -61,20 +61,26 @@ Mark byteOrderMark(QByteArrayView bytes)
 
 bool isUtf8(QByteArrayView bytes)
 {
-    // Each worker checks its share in pieces, and stops once any worker has found bytes that are
-    // not UTF-8: CP932 text is told that way within its first characters.
+    // Text that is not UTF-8 mostly shows it within its first characters: the head is checked
+    // before any thread starts. The rest is shared among workers, each checking its share in
+    // pieces and stopping once any of them has found bytes that are not UTF-8.
+    constexpr qsizetype Head = 64 * 1024;
     constexpr qsizetype Piece = 1 << 20;
-    const qsizetype n = bytes.size();
+    const qsizetype head = characterStart(bytes, Head);
+    if (!bytes.first(head).isValidUtf8())
+        return false;
+    std::atomic<bool> wide{holdsWideLead(bytes.first(head))};
+    const QByteArrayView rest = bytes.sliced(head);
+    const qsizetype n = rest.size();
     const int workers = parallel::workersFor(n, parallel::TextPerWorker);
     std::atomic<bool> invalid{false};
-    std::atomic<bool> wide{false};
     parallel::slices(workers, workers, [&](int w, long long, long long) {
-        const qsizetype end = characterStart(bytes, n * (w + 1) / workers);
-        for (qsizetype at = characterStart(bytes, n * w / workers); at < end;) {
+        const qsizetype end = characterStart(rest, n * (w + 1) / workers);
+        for (qsizetype at = characterStart(rest, n * w / workers); at < end;) {
             if (invalid.load(std::memory_order_relaxed))
                 return;
-            const qsizetype next = std::min(end, characterStart(bytes, at + Piece));
-            const QByteArrayView piece = bytes.sliced(at, next - at);
+            const qsizetype next = std::min(end, characterStart(rest, at + Piece));
+            const QByteArrayView piece = rest.sliced(at, next - at);
             if (!piece.isValidUtf8()) {
                 invalid.store(true, std::memory_order_relaxed);
                 return;

@@ -26,8 +26,11 @@ TEST(TextDetect, AgreesWithAStrictDecodeOfTheWholeInput)
     const QByteArray narrow[] = {"a", ",", "\r\n", "\xC3\xA9", "\xDF\xBF"}; // ASCII, é, U+07FF
     const QByteArray wide[] = {"\xE8\xA1\xA8", "\xEF\xBD\xB6", "\xF0\x9F\x98\x80",
                                "\xF4\x8F\xBF\xBF"}; // 表, ｶ, 😀, U+10FFFF
-    const QByteArray spoilers[] = {"\xFF", "\x80", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80",
-                                   "\xF4\x90\x80\x80", "\xE8\xA1", "\x80\x80\x80\x80", "\xF5"};
+    const QByteArray spoilers[] = {"\xFF",         "\x80",
+                                   "\xC0\xAF",     "\xE0\x80\xAF",
+                                   "\xED\xA0\x80", "\xF4\x90\x80\x80",
+                                   "\xE8\xA1",     "\x80\x80\x80\x80",
+                                   "\xF5"};
     std::mt19937 random(34);
     for (int round = 0; round < 24; ++round) {
         const qsizetype size = round % 2 == 0 ? qsizetype(random() % 3000) : (3 << 20) + round;
