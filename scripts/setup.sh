@@ -10,7 +10,6 @@ packages=(
     fonts-ipafont-gothic fonts-ipafont-mincho
     xvfb xauth
     libgtest-dev libgmock-dev libbenchmark-dev
-    libuchardet-dev
 )
 
 missing=()

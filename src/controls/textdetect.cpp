@@ -1,10 +1,9 @@
 #include "controls/textdetect.h"
 
-#include <uchardet.h>
+#include "controls/parallel.h"
 
 #include <algorithm>
-#include <cstring>
-#include <memory>
+#include <atomic>
 
 namespace textdetect {
 
@@ -15,61 +14,83 @@ bool isContinuation(char c)
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-// A lead byte of a CP932 double-byte character. Every double-byte character begins with one, and
-// a text holding none has no double-byte character.
-bool isDoubleByteLead(char c)
+// `at`, or the place up to three bytes after it where a character begins, so that pieces cut
+// there hold whole characters. Four continuation bytes in a row are no UTF-8, and a piece that
+// then begins with one fails as the whole would. The start of the input stays where it is: bytes
+// there that continue nothing must be seen.
+qsizetype characterStart(QByteArrayView bytes, qsizetype at)
 {
-    const auto b = static_cast<unsigned char>(c);
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    if (at <= 0)
+        return 0;
+    at = std::min(at, bytes.size());
+    for (int moved = 0; moved < 3 && at < bytes.size() && isContinuation(bytes[at]); ++moved)
+        ++at;
+    return at;
+}
+
+// True when a byte of E0 or above stands in `bytes`: in valid UTF-8, the lead of a character of
+// three or four bytes. Blocks are tested without branches, which the compiler vectorises.
+bool holdsWideLead(QByteArrayView bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype n = bytes.size();
+    constexpr qsizetype Block = 64;
+    qsizetype i = 0;
+    for (; i + Block <= n; i += Block) {
+        unsigned char found = 0;
+        for (qsizetype k = 0; k < Block; ++k)
+            found |= static_cast<unsigned char>(p[i + k] >= 0xE0);
+        if (found)
+            return true;
+    }
+    return std::any_of(p + i, p + n, [](unsigned char b) { return b >= 0xE0; });
 }
 
 } // namespace
 
-std::vector<QByteArrayView> sampleOf(QByteArrayView bytes)
+Mark byteOrderMark(QByteArrayView bytes)
 {
-    const qsizetype n = bytes.size();
-    if (n <= SampleBytes)
-        return {bytes};
-    constexpr qsizetype sliceBytes = SampleBytes / Slices;
-    const qsizetype step = (n - sliceBytes) / (Slices - 1);
-    std::vector<QByteArrayView> slices;
-    slices.reserve(Slices);
-    for (int k = 0; k < Slices; ++k) {
-        qsizetype begin = k * step;
-        qsizetype end = k == Slices - 1 ? n : begin + sliceBytes;
-        for (int moved = 0; moved < 3 && begin < end && isContinuation(bytes[begin]); ++moved)
-            ++begin;
-        for (int moved = 0; moved < 3 && end < n && end > begin && isContinuation(bytes[end]);
-             ++moved)
-            --end;
-        slices.push_back(bytes.sliced(begin, end - begin));
-    }
-    return slices;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return {Encoding::Utf8, 3};
+    if (bytes.startsWith("\xFF\xFE"))
+        return {Encoding::Utf16Le, 2};
+    if (bytes.startsWith("\xFE\xFF"))
+        return {Encoding::Utf16Be, 2};
+    return {};
 }
 
 bool isUtf8(QByteArrayView bytes)
 {
-    const std::vector<QByteArrayView> sample = sampleOf(bytes);
-    const bool doubleByte = std::any_of(sample.begin(), sample.end(), [](QByteArrayView slice) {
-        return std::any_of(slice.begin(), slice.end(), isDoubleByteLead);
+    // Text that is not UTF-8 mostly shows it within its first characters: the head is checked
+    // before any thread starts. The rest is shared among workers, each checking its share in
+    // pieces and stopping once any of them has found bytes that are not UTF-8.
+    constexpr qsizetype Head = 64 * 1024;
+    constexpr qsizetype Piece = 1 << 20;
+    const qsizetype head = characterStart(bytes, Head);
+    if (!bytes.first(head).isValidUtf8())
+        return false;
+    std::atomic<bool> wide{holdsWideLead(bytes.first(head))};
+    const QByteArrayView rest = bytes.sliced(head);
+    const qsizetype n = rest.size();
+    const int workers = parallel::workersFor(n, parallel::TextPerWorker);
+    std::atomic<bool> invalid{false};
+    parallel::slices(workers, workers, [&](int w, long long, long long) {
+        const qsizetype end = characterStart(rest, n * (w + 1) / workers);
+        for (qsizetype at = characterStart(rest, n * w / workers); at < end;) {
+            if (invalid.load(std::memory_order_relaxed))
+                return;
+            const qsizetype next = std::min(end, characterStart(rest, at + Piece));
+            const QByteArrayView piece = rest.sliced(at, next - at);
+            if (!piece.isValidUtf8()) {
+                invalid.store(true, std::memory_order_relaxed);
+                return;
+            }
+            if (!wide.load(std::memory_order_relaxed) && holdsWideLead(piece))
+                wide.store(true, std::memory_order_relaxed);
+            at = next;
+        }
     });
-    if (!doubleByte)
-        return false;
-    // Bytes that are not UTF-8 are not read as UTF-8, whatever the detector would say; most CP932
-    // text shows it within its first characters, and the detector is not asked.
-    if (!std::all_of(sample.begin(), sample.end(),
-                     [](QByteArrayView slice) { return slice.isValidUtf8(); }))
-        return false;
-    const std::unique_ptr<uchardet, void (*)(uchardet_t)> detector(uchardet_new(), uchardet_delete);
-    if (!detector)
-        return false;
-    for (const QByteArrayView slice : sample) {
-        if (uchardet_handle_data(detector.get(), slice.data(), std::size_t(slice.size())) != 0)
-            return false;
-    }
-    uchardet_data_end(detector.get());
-    const char *charset = uchardet_get_charset(detector.get());
-    return charset && std::strcmp(charset, "UTF-8") == 0;
+    return !invalid.load() && wide.load();
 }
 
 } // namespace textdetect

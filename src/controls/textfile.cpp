@@ -10,31 +10,23 @@
 
 #include <algorithm>
 
-namespace {
-
-const QByteArrayView Utf8Mark("\xEF\xBB\xBF");
-
-// The bytes as UTF-8, or nothing when they are not valid UTF-8 throughout (a sequence cut off at
-// the end included).
-std::optional<QString> strictUtf8(QByteArrayView bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
-}
-
-} // namespace
-
 QString decodeTextFile(QByteArrayView bytes, TextOrigin origin)
 {
-    if (bytes.startsWith(Utf8Mark))
-        return QString::fromUtf8(bytes.sliced(Utf8Mark.size()));
-    if (origin == TextOrigin::Chosen && textdetect::isUtf8(bytes)) {
-        if (std::optional<QString> text = strictUtf8(bytes))
-            return std::move(*text);
+    using textdetect::Encoding;
+    const textdetect::Mark mark = textdetect::byteOrderMark(bytes);
+    const QByteArrayView text = bytes.sliced(mark.size);
+    switch (mark.encoding) {
+    case Encoding::Utf8:
+        return QString::fromUtf8(text);
+    case Encoding::Utf16Le:
+        return QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless)(text);
+    case Encoding::Utf16Be:
+        return QStringDecoder(QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless)(text);
+    case Encoding::Cp932:
+        break;
     }
+    if (origin == TextOrigin::Chosen && textdetect::isUtf8(bytes))
+        return QString::fromUtf8(bytes);
     return cp932::decode(bytes);
 }
 

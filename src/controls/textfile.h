@@ -5,24 +5,26 @@
 #include <QStringView>
 #include <optional>
 
-// Text files of the program: written as CP932, read as CP932 or UTF-8 (decodeTextFile), UTF-16 in
-// memory. Line ends are kept as they are read and written; toCrLf() makes them CR LF where a
-// caller wants that.
+// Text files of the program: written as CP932, read as CP932, UTF-8 or UTF-16 (decodeTextFile),
+// UTF-16 in memory. Line ends are kept as they are read and written; toCrLf() makes them CR LF
+// where a caller wants that.
 
-// Whose file is read, which decides how its bytes are understood.
+// Whose file is read, which decides how its bytes are understood. Either file is read in the
+// encoding of the byte-order mark it begins with (UTF-8, UTF-16 little- or big-endian), as a text
+// editor may have saved it; what it is without one depends on the origin.
 enum class TextOrigin {
     // A file the program writes itself (morvane.ini, settings documents, interi.sns): CP932, as it
-    // was written, unless it begins with the UTF-8 byte-order mark.
+    // was written.
     Program,
-    // A file the user chose (a CSV file, a text file, the file of a "[%" marker): UTF-8 when it
-    // begins with the byte-order mark, or when the charset detector recognises UTF-8
-    // (textdetect::isUtf8) and the bytes are valid UTF-8 throughout; CP932 otherwise, so also
-    // wherever the detector cannot tell.
+    // A file the user chose (a CSV file, a text file, the file of a "[%" marker): UTF-8 when all
+    // its bytes are UTF-8 and it holds a character of three or four bytes (textdetect::isUtf8),
+    // CP932 otherwise: bytes that are not UTF-8, and UTF-8 of two-byte forms alone, which is what
+    // half-width katakana in CP932 make.
     Chosen,
 };
 
-// The text a file's bytes hold, read as `origin` says; a UTF-8 byte-order mark is dropped. Line
-// ends unchanged.
+// The text a file's bytes hold, read as `origin` says; a byte-order mark is dropped. Line ends
+// unchanged.
 QString decodeTextFile(QByteArrayView bytes, TextOrigin origin);
 
 // The whole file decoded by decodeTextFile, line ends unchanged; empty when the file cannot be

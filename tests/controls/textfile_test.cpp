@@ -1,6 +1,7 @@
 #include "controls/textfile.h"
 
 #include "controls/cp932.h"
+#include "support/chosen_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,29 +39,6 @@ TEST(TextFile, WritesCp932AndReadsItBack)
         EXPECT_EQ(readTextFile(path, origin), text); // line ends untouched both ways
 }
 
-// Texts the code page holds whose bytes are easily taken for something else. Two half-width
-// katakana are often a valid UTF-8 character ("ﾃｽ" is C3 BD, the UTF-8 of "ý"): 2,000 of those
-// pairs are valid UTF-8 throughout.
-QStringList cp932Texts()
-{
-    QString pairs;
-    QString everyKatakana;
-    for (int k = 0; pairs.size() < 2000; ++k) {
-        pairs += QChar(char16_t(u'ﾂ' + k % 30)); // C2-DF
-        pairs += QChar(char16_t(u'｡' + k % 31)); // A1-BF
-        everyKatakana += QChar(char16_t(u'｡' + k % 63));
-        everyKatakana += QChar(char16_t(u'｡' + (k * 7 + 3) % 63));
-    }
-    return {QStringLiteral(u"ﾃｽ"),
-            pairs,
-            everyKatakana,
-            QStringLiteral(u"id,ﾃｽ,ﾆｬ,abc,12\r\n"),
-            QStringLiteral(u"漢字とかな、カタカナの文。\r\n"),
-            QStringLiteral(u"①②㈱№"),
-            QStringLiteral(u"①"),
-            QStringLiteral(u"㈱")};
-}
-
 TEST(TextFile, TheProgramsOwnFilesReadInTheCodePageTheyAreWrittenIn)
 {
     QTemporaryDir dir;
@@ -69,11 +47,13 @@ TEST(TextFile, TheProgramsOwnFilesReadInTheCodePageTheyAreWrittenIn)
         ASSERT_TRUE(writeTextFile(path, text));
         EXPECT_EQ(readTextFile(path, TextOrigin::Program), text) << text.left(40).toStdString();
     }
-    // Valid UTF-8 without the byte-order mark is still the code page; with the mark, UTF-8.
-    const QByteArray utf8 = QStringLiteral(u"区切り").toUtf8();
+    // Valid UTF-8 without the byte-order mark is still the code page; with a mark, as it says.
+    const QString text = QStringLiteral(u"区切り,😀");
+    const QByteArray utf8 = text.toUtf8();
     EXPECT_EQ(decodeTextFile(utf8, TextOrigin::Program), cp932::decode(utf8));
-    EXPECT_EQ(decodeTextFile("\xEF\xBB\xBF" + utf8, TextOrigin::Program),
-              QStringLiteral(u"区切り"));
+    for (const auto encoding : {QStringEncoder::Utf8, QStringEncoder::Utf16LE,
+                                QStringEncoder::Utf16BE})
+        EXPECT_EQ(decodeTextFile(withMark(text, encoding), TextOrigin::Program), text) << encoding;
 }
 
 TEST(TextFile, ChosenFilesInTheCodePage)
@@ -85,7 +65,7 @@ TEST(TextFile, ChosenFilesInTheCodePage)
             << text.left(40).toStdString();
     }
     // Bytes that are UTF-8 but for one invalid sequence, and forms UTF-8 forbids (overlong, a
-    // surrogate, beyond U+10FFFF, a cut-off sequence), are the code page whatever a detector says.
+    // surrogate, beyond U+10FFFF, a cut-off sequence), are the code page.
     for (const char *bytes : {"\xE8\xA1\xA8\x95\x5C", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80",
                               "\xF4\x90\x80\x80", "a\xE8\xA1", "\xE3\x81\x82\xE3\x81\x84\xE3\x81"})
         EXPECT_EQ(decodeTextFile(bytes, TextOrigin::Chosen), cp932::decode(bytes)) << bytes;
@@ -104,15 +84,20 @@ TEST(TextFile, ChosenFilesInUtf8)
     putBytes(path, line.toUtf8());
     EXPECT_EQ(readTextFile(path, TextOrigin::Chosen), line);
 
-    // A long file is judged by slices from its start to its end: Japanese that only begins after
-    // a long ASCII head is still seen, and a bad sequence past every slice still makes it the
-    // code page rather than UTF-8 with holes.
-    const QString head = QString(300000, u'a') + QStringLiteral(u"\r\n");
-    const QString long1 = head + line.repeated(20);
-    EXPECT_EQ(decodeTextFile(long1.toUtf8(), TextOrigin::Chosen), long1);
-    QByteArray broken = line.toUtf8().repeated(20000);
-    broken.insert(broken.size() / 2 + 1, "\xFF");
-    EXPECT_EQ(decodeTextFile(broken, TextOrigin::Chosen), cp932::decode(broken));
+    // A large file is judged by all its bytes: Japanese only in its middle or in its last
+    // kilobyte makes it UTF-8, and a bad byte there, in a file that is UTF-8 besides, the code
+    // page rather than UTF-8 with holes.
+    const QByteArray ascii = QByteArray("0123456789,abcdefghij\r\n").repeated(400000);
+    for (const qsizetype at : {ascii.size() / 2 + 7, ascii.size() - 1000, ascii.size() - 1}) {
+        QByteArray bytes = ascii;
+        bytes.insert(at, line.toUtf8());
+        EXPECT_TRUE(decodeTextFile(bytes, TextOrigin::Chosen) == QString::fromUtf8(bytes)) << at;
+        bytes.insert(at + 5, '\xFF');
+        EXPECT_TRUE(decodeTextFile(bytes, TextOrigin::Chosen) == cp932::decode(bytes)) << at;
+        bytes = ascii;
+        bytes.insert(at, QByteArray("\xE8\xA1\xA8,").repeated(3) + '\x80');
+        EXPECT_TRUE(decodeTextFile(bytes, TextOrigin::Chosen) == cp932::decode(bytes)) << at;
+    }
 }
 
 TEST(TextFile, ReportsUnmappableAndStillWrites)

@@ -1,6 +1,8 @@
 // The cell-data commands: sample, CSV import, image and text-file insertion, blank removal, menu.
 
+#include "controls/textfile.h"
 #include "frame/form1.h"
+#include "support/chosen_files.h"
 #include "support/qt_printers.h"
 #include "support/scripted_services.h"
 
@@ -84,19 +86,27 @@ TEST_F(CellDataCommands, CsvImport)
     EXPECT_TRUE(f.RB1.text().contains(QStringLiteral(u"<td>\"x</td>\r\n<td>y\"</td>")));
 }
 
+// The rows an imported text makes: one per line, an empty line as four blanks.
+QString csvRowsOf(const QString &text)
+{
+    QStringList lines = toCrLf(text).split(QStringLiteral(u"\r\n"));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    QString rows;
+    for (const QString &line : lines)
+        rows += QStringLiteral(u"[[") + (line.isEmpty() ? QStringLiteral(u"    ") : line) +
+                QStringLiteral(u"]]\r\n");
+    return rows;
+}
+
 TEST_F(CellDataCommands, CsvIsReadInTheCodePageItWasWrittenIn)
 {
-    // ASCII and half-width katakana in the Japanese code page: "ﾃｽ" is also valid UTF-8.
-    files.openPath = writeFile(QStringLiteral(u"k.csv"), "id,\xC3\xBD,\xC6\xAC\r\n");
-    f.ImportCsv();
-    EXPECT_EQ(f.RB3.text(), QStringLiteral(u"[[id,ﾃｽ,ﾆｬ]]\r\n"));
-    // A Japanese line in UTF-8, with and without the byte-order mark.
-    const QByteArray line = QStringLiteral(u"品名,価格,数量,備考の欄\r\n").toUtf8();
-    for (const QByteArray &bytes : {line, "\xEF\xBB\xBF" + line}) {
-        files.openPath = writeFile(QStringLiteral(u"u.csv"), bytes);
+    for (const ChosenFile &file : chosenFiles()) {
+        files.openPath = writeFile(QStringLiteral(u"chosen.csv"), file.bytes);
         f.ImportCsv();
-        EXPECT_EQ(f.RB3.text(), QStringLiteral(u"[[品名,価格,数量,備考の欄]]\r\n"));
+        EXPECT_TRUE(f.RB3.text() == csvRowsOf(file.text)) << file.what;
     }
+    EXPECT_EQ(messages.prompts.size(), 0);
 }
 
 TEST_F(CellDataCommands, CsvCaptionNeverCutsIntoTheFolder)

@@ -2,6 +2,7 @@
 
 #include "controls/textfile.h"
 #include "frame/form1.h"
+#include "support/chosen_files.h"
 #include "support/ini_file.h"
 #include "support/qt_printers.h"
 #include "support/scripted_services.h"
@@ -137,19 +138,27 @@ TEST(SettingsStoreCodePage, HalfWidthKatakanaComeBackAtTheNextStart)
     EXPECT_TRUE(g.RB1.text().contains(QStringLiteral(u">左</t")));
     EXPECT_TRUE(g.RB1.text().contains(QStringLiteral(u">右</t")));
 
-    // A file written before, and one a user saved in UTF-8 with its byte-order mark.
+    // A file written before, and one a user saved with a byte-order mark in a text editor.
     writeIniFile(dir, "Delimita,\xC3\xBD\r\nJava,1\r\n");
     Form1 older;
     older.settingsFolder = dir.path();
     older.LoadSettingsIni();
     EXPECT_EQ(older.GetSettingIni(App, Section, QStringLiteral(u"Delimita"), {}),
               QStringLiteral(u"ﾃｽ"));
-    writeIniFile(dir, QByteArray("\xEF\xBB\xBF") + "Delimita,\xE3\x80\x81\r\n");
-    Form1 marked;
-    marked.settingsFolder = dir.path();
-    marked.LoadSettingsIni();
-    EXPECT_EQ(marked.GetSettingIni(App, Section, QStringLiteral(u"Delimita"), {}),
-              QStringLiteral(u"、"));
+    for (const auto encoding : {QStringEncoder::Utf8, QStringEncoder::Utf16LE,
+                                QStringEncoder::Utf16BE}) {
+        writeIniFile(dir, withMark(QStringLiteral(u"Delimita,、\r\nFontName,明朝 😀\r\n"),
+                                   encoding));
+        Form1 marked;
+        marked.settingsFolder = dir.path();
+        marked.LoadSettingsIni();
+        EXPECT_EQ(marked.GetSettingIni(App, Section, QStringLiteral(u"Delimita"), {}),
+                  QStringLiteral(u"、"))
+            << encoding;
+        EXPECT_EQ(marked.GetSettingIni(App, Section, QStringLiteral(u"FontName"), {}),
+                  QStringLiteral(u"明朝 😀"))
+            << encoding;
+    }
 }
 
 TEST_F(SettingsStore, KeysAreCaseSensitiveAndSharedAcrossSections)

@@ -1,7 +1,9 @@
 // Edge cases of the table writer that the golden designs do not show.
 
 #include "support/qt_printers.h"
+#include "controls/textfile.h"
 #include "frame/form1.h"
+#include "support/chosen_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,6 +127,25 @@ TEST(MakeTableSource, InsertedTextFiles)
     EXPECT_TRUE(rows.contains(QStringLiteral(u"<th>(1,3)x] [%y</th>"))) << rows.toStdString();
     EXPECT_TRUE(rows.contains(QStringLiteral(u"<th>R表</th>"))) << rows.toStdString();
     EXPECT_TRUE(rows.contains(QStringLiteral(u"<th>メモ</th>"))) << rows.toStdString();
+}
+
+// The file of a marker is read in the code page it was written in, as a CSV file is.
+TEST(MakeTableSource, InsertedTextFilesAreReadInTheirOwnCodePage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral(u"chosen.txt"));
+    Form1 f;
+    for (const ChosenFile &file : chosenFiles()) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(file.bytes);
+        out.close();
+        f.RB3.setText(QStringLiteral(u"[[[%") + path + QStringLiteral(u"]]]"));
+        ASSERT_TRUE(f.MakeTableSource());
+        EXPECT_TRUE(rowsOf(f) == QStringLiteral(u"<tr><th>") + toCrLf(file.text) +
+                                     QStringLiteral(u"</th>\r\n</tr>\r\n"))
+            << file.what;
+    }
 }
 
 // A marker names the file its text names, relative paths from the current folder, even where the
