@@ -4,6 +4,9 @@
 // - A key in the middle of the text, or at the end of the long line, with the repaint it causes:
 //   median and worst. The third argument of BM_KeyOnTheSourcePage picks the text: 0 the million
 //   characters in short lines, 1 on one line with the key in its middle, 2 at its end.
+// - The same on one line of 10 and of 30 million characters of table source, and of a million
+//   characters of kana each with a combining voiced mark and of Thai (BM_KeyOnOneLongLine: text,
+//   millions of characters, and 0 for the reference in short lines, 1 the middle, 2 the end).
 // - The long line set into the source page, coloured and first painted; then scrolled to its
 //   right end and painted ("right_end_ms").
 // - The long line pasted with Ctrl+V into an empty source page, until the view is painted.
@@ -24,6 +27,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <map>
 
 namespace {
 
@@ -93,6 +97,64 @@ BENCHMARK(BM_KeyOnTheSourcePage)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
+
+// `chars` characters of a text in whole lines of about 50: table source (0), kana each with a
+// combining voiced mark (1), Thai (2).
+const QString &linesOf(int text, qsizetype chars)
+{
+    static std::map<std::pair<int, qsizetype>, QString> made;
+    QString &lines = made[{text, chars}];
+    if (!lines.isEmpty())
+        return lines;
+    if (text == 0) {
+        const QString &source = benchsupport::tableSource();
+        lines = source.left(source.indexOf(u"\r\n", chars) + 2);
+        return lines;
+    }
+    const QString piece = text == 1 ? QStringLiteral(u"か\u3099き\u3099く\u3099け\u3099こ\u3099")
+                                    : QStringLiteral(u"ภาษาไทย สวัสดี น้ำ ");
+    lines.reserve(chars + chars / 25);
+    while (lines.size() < chars + chars / 25) {
+        for (int i = 0; i < 5; ++i)
+            lines += piece;
+        lines += QStringLiteral(u"\r\n");
+    }
+    return lines;
+}
+
+// The same characters on one line.
+const QString &oneLineOf(int text, qsizetype chars)
+{
+    static std::map<std::pair<int, qsizetype>, QString> made;
+    QString &line = made[{text, chars}];
+    if (line.isEmpty())
+        line = QString(linesOf(text, chars)).remove(QStringLiteral(u"\r\n"));
+    return line;
+}
+
+void BM_KeyOnOneLongLine(benchmark::State &state)
+{
+    SourcePage page;
+    const int text = int(state.range(0));
+    const qsizetype chars = qsizetype(state.range(1)) * 1'000'000;
+    const int place = int(state.range(2));
+    page.show(place == 0 ? linesOf(text, chars) : oneLineOf(text, chars));
+    RichTextBox &box = page.form.RB1;
+    const qsizetype at = place == 2 ? box.length() : box.length() / 2;
+    box.lineScroll(box.lineAt(at) - box.firstVisibleLine());
+    box.setSelStart(int(at));
+    page.paint();
+    QApplication::processEvents();
+    typeAndTime(state, page.source, [&page] { page.paint(); });
+    state.counters["chars"] = double(box.length());
+    state.counters["lines"] = double(box.lineCount());
+}
+BENCHMARK(BM_KeyOnOneLongLine)
+    ->ArgsProduct({{0}, {10, 30}, {0, 1, 2}})
+    ->ArgsProduct({{1, 2}, {1}, {0, 1, 2}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(100);
