@@ -38,69 +38,6 @@ double since(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// About a million characters of table source in lines of about 50, whole lines.
-const QString &shortLines()
-{
-    static const QString text = [] {
-        const QString &source = benchsupport::tableSource();
-        return source.left(source.indexOf(u"\r\n", 1'000'000) + 2);
-    }();
-    return text;
-}
-
-// The same characters on one line.
-const QString &oneLine()
-{
-    static const QString text = QString(shortLines()).remove(QStringLiteral(u"\r\n"));
-    return text;
-}
-
-// The main window shown on its source page, the source empty and the caret in it.
-struct SourcePage : ShownMainWindow
-{
-    RichTextView *source = nullptr;
-
-    SourcePage()
-    {
-        // The page first: showing it would indent the text.
-        form.TabStrip1.selectTab(3);
-        form.RB1.setText(QString());
-        form.RB1.setFocus();
-        source = static_cast<RichTextView *>(view->widgetOf(form.RB1));
-        QApplication::processEvents();
-    }
-    // The text set and coloured as the editor colours a whole source.
-    void show(const QString &text)
-    {
-        form.RB1.setText(text);
-        form.Setcolor2();
-    }
-    void paint() { source->viewport()->grab(); }
-};
-
-void BM_KeyOnTheSourcePage(benchmark::State &state)
-{
-    SourcePage page;
-    const int text = int(state.range(0));
-    page.show(text == 0 ? shortLines() : oneLine());
-    RichTextBox &box = page.form.RB1;
-    const qsizetype at = text == 2 ? box.length() : box.length() / 2;
-    box.lineScroll(box.lineAt(at) - box.firstVisibleLine());
-    box.setSelStart(int(at));
-    page.paint();
-    QApplication::processEvents();
-    typeAndTime(state, page.source, [&page] { page.paint(); });
-    state.counters["chars"] = double(box.length());
-    state.counters["lines"] = double(box.lineCount());
-}
-BENCHMARK(BM_KeyOnTheSourcePage)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(100);
-
 // `chars` characters of a text in whole lines of about 50: table source (0), kana each with a
 // combining voiced mark (1), Thai (2).
 const QString &linesOf(int text, qsizetype chars)
@@ -135,15 +72,42 @@ const QString &oneLineOf(int text, qsizetype chars)
     return line;
 }
 
-void BM_KeyOnOneLongLine(benchmark::State &state)
+// The million characters of table source on one line.
+const QString &oneLine()
+{
+    return oneLineOf(0, 1'000'000);
+}
+
+// The main window shown on its source page, the source empty and the caret in it.
+struct SourcePage : ShownMainWindow
+{
+    RichTextView *source = nullptr;
+
+    SourcePage()
+    {
+        // The page first: showing it would indent the text.
+        form.TabStrip1.selectTab(3);
+        form.RB1.setText(QString());
+        form.RB1.setFocus();
+        source = static_cast<RichTextView *>(view->widgetOf(form.RB1));
+        QApplication::processEvents();
+    }
+    // The text set and coloured as the editor colours a whole source.
+    void show(const QString &text)
+    {
+        form.RB1.setText(text);
+        form.Setcolor2();
+    }
+    void paint() { source->viewport()->grab(); }
+};
+
+// A key typed in the middle of `text` on the source page, or at its end, with its repaint.
+void typeOnTheSourcePage(benchmark::State &state, const QString &text, bool atEnd)
 {
     SourcePage page;
-    const int text = int(state.range(0));
-    const qsizetype chars = qsizetype(state.range(1)) * 1'000'000;
-    const int place = int(state.range(2));
-    page.show(place == 0 ? linesOf(text, chars) : oneLineOf(text, chars));
+    page.show(text);
     RichTextBox &box = page.form.RB1;
-    const qsizetype at = place == 2 ? box.length() : box.length() / 2;
+    const qsizetype at = atEnd ? box.length() : box.length() / 2;
     box.lineScroll(box.lineAt(at) - box.firstVisibleLine());
     box.setSelStart(int(at));
     page.paint();
@@ -151,6 +115,28 @@ void BM_KeyOnOneLongLine(benchmark::State &state)
     typeAndTime(state, page.source, [&page] { page.paint(); });
     state.counters["chars"] = double(box.length());
     state.counters["lines"] = double(box.lineCount());
+}
+
+void BM_KeyOnTheSourcePage(benchmark::State &state)
+{
+    const int text = int(state.range(0));
+    typeOnTheSourcePage(state, text == 0 ? linesOf(0, 1'000'000) : oneLine(), text == 2);
+}
+BENCHMARK(BM_KeyOnTheSourcePage)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
+
+void BM_KeyOnOneLongLine(benchmark::State &state)
+{
+    const int text = int(state.range(0));
+    const qsizetype chars = qsizetype(state.range(1)) * 1'000'000;
+    const int place = int(state.range(2));
+    typeOnTheSourcePage(state, place == 0 ? linesOf(text, chars) : oneLineOf(text, chars),
+                        place == 2);
 }
 BENCHMARK(BM_KeyOnOneLongLine)
     ->ArgsProduct({{0}, {10, 30}, {0, 1, 2}})
@@ -191,8 +177,7 @@ BENCHMARK(BM_KeyInALongCellDataRow)
 
 // Runs `act` once per iteration on a source page made and painted for it outside the time; `act`
 // sets the iteration's time.
-template <typename Act>
-void onFreshPages(benchmark::State &state, Act act)
+template <typename Act> void onFreshPages(benchmark::State &state, Act act)
 {
     for (auto _ : state) {
         state.PauseTiming();

@@ -92,6 +92,6 @@ private:
     qint64 m_tab;
     mutable std::vector<Kind> m_basic; // by UTF-16 unit
     mutable std::unordered_map<char32_t, Kind> m_other;
-    mutable std::unordered_map<quint64, qint64> m_inScript; // (code, script) -> advance
+    mutable std::unordered_map<quint64, qint64> m_inScript;  // (code, script) -> advance
     mutable std::unordered_map<quint8, char32_t> m_letterOf; // a letter of each script seen
 };

@@ -67,8 +67,9 @@ quint8 LineGeometry::leadScript(const Reader &read, const CharAdvances &advances
         return QChar::Script_Common;
     const qsizetype to = m_chunks.empty() ? m_length : from + m_chunks[k].length;
     CharAdvances::Kind kind;
-    return LineWalk::firstWith(OwnScript, from, to, read, advances, kind) < 0 ? quint8(QChar::Script_Common)
-                                                                     : kind.script;
+    return LineWalk::firstWith(OwnScript, from, to, read, advances, kind) < 0
+               ? quint8(QChar::Script_Common)
+               : kind.script;
 }
 
 void LineGeometry::noteLine(const Reader &read, const CharAdvances &advances)
@@ -177,8 +178,8 @@ std::pair<std::size_t, qint32> LineGeometry::splice(std::size_t first, qsizetype
         while (j < m_chunks.size() && jStart < at)
             takeIn(); // the measure went on into it
         // Past the edit: done where an old chunk starts in the script it was measured in.
-        if (at >= m_length || (at >= end && (j == m_chunks.size() ||
-                                             (at == jStart && state == m_chunks[j].entry))))
+        if (at >= m_length ||
+            (at >= end && (j == m_chunks.size() || (at == jStart && state == m_chunks[j].entry))))
             break;
         // Past the edit, or a small rest: measured with the chunk after it.
         if (at >= end || (end - at < ChunkSize / 4 && j < m_chunks.size())) {

@@ -32,8 +32,7 @@ bool LineGeometry::boundaryAt(qsizetype column, const Reader &read,
     return !(flags & CharAdvances::Joins) || clusterEdge(column, false, read, advances) == column;
 }
 
-bool LineGeometry::sureAt(qsizetype column, const Reader &read,
-                          const CharAdvances &advances) const
+bool LineGeometry::sureAt(qsizetype column, const Reader &read, const CharAdvances &advances) const
 {
     // A cluster ends here whatever stands before: the character here starts one of its own, the
     // one before lets it, and the last one before that is not carried on by marks is plain.
@@ -248,8 +247,8 @@ qsizetype LineGeometry::itemAt(qsizetype column, const Reader &read,
     });
     // A letter of another script begins an item of its own.
     if (walk.column() == column && column < m_length) {
-        const CharAdvances::Kind kind = LineWalk::kindAt(read(column, std::min(m_length, column + 2)), 0,
-                                               advances);
+        const CharAdvances::Kind kind =
+            LineWalk::kindAt(read(column, std::min(m_length, column + 2)), 0, advances);
         if ((kind.flags & CharAdvances::Setter) && kind.script != walk.script())
             return column;
     }

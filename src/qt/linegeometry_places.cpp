@@ -93,7 +93,8 @@ const LineGeometry::LaidOut &LineGeometry::laidOut(Span span, bool run, const Re
             stops.append(stop - x);
     }
     QString context;
-    if (run && !(LineWalk::kindAt(read(span.from, span.to), 0, advances).flags & CharAdvances::Setter)) {
+    if (run &&
+        !(LineWalk::kindAt(read(span.from, span.to), 0, advances).flags & CharAdvances::Setter)) {
         const char32_t letter = advances.letterOf(scriptBefore(span.from, read, advances));
         context = QString::fromUcs4(&letter, 1) + u'\t';
     }

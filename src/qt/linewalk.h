@@ -27,8 +27,7 @@ public:
 
     // Visits each step from the current column, visit(column, length, step, width), until visit
     // returns false (after the step) or the line ends.
-    template <typename Visit>
-    void run(Visit &&visit);
+    template <typename Visit> void run(Visit &&visit);
 
     qsizetype column() const { return m_at; }
     // The script of the text before the current column, and where its item began.
@@ -57,8 +56,7 @@ private:
     bool runStarts(quint8 script, char32_t &letter);
     qsizetype runEnd(quint8 script);
     // A character met off the fast path: its step and width.
-    template <typename Visit>
-    bool slowStep(Visit &visit);
+    template <typename Visit> bool slowStep(Visit &visit);
 
     const LineGeometry::Reader &m_read;
     const CharAdvances &m_advances;
@@ -72,8 +70,7 @@ private:
     quint16 m_seen = 0;
 };
 
-template <typename Visit>
-void LineWalk::run(Visit &&visit)
+template <typename Visit> void LineWalk::run(Visit &&visit)
 {
     bool fresh = true; // at the walk's start or after a tab: a shaped run may go on here
     while (m_at < m_length) {
@@ -121,8 +118,7 @@ void LineWalk::run(Visit &&visit)
     }
 }
 
-template <typename Visit>
-bool LineWalk::slowStep(Visit &visit)
+template <typename Visit> bool LineWalk::slowStep(Visit &visit)
 {
     qsizetype units = 1;
     const char32_t code = codeAt(m_at, units);

@@ -31,16 +31,16 @@ qint64 fixed(qreal pixels)
 
 LineGeometry::Reader readerOf(const QString &line)
 {
-    return [&line](qsizetype from, qsizetype to) {
-        return QStringView(line).sliced(from, to - from);
-    };
+    return
+        [&line](qsizetype from, qsizetype to) { return QStringView(line).sliced(from, to - from); };
 }
 
 // The characters around a column, in hexadecimal.
 std::string around(const QString &line, qsizetype column)
 {
     std::string out;
-    for (qsizetype i = std::max<qsizetype>(0, column - 6); i < std::min(line.size(), column + 6); ++i)
+    for (qsizetype i = std::max<qsizetype>(0, column - 6); i < std::min(line.size(), column + 6);
+         ++i)
         out += ' ' + QString::number(line[i].unicode(), 16).toStdString();
     return out;
 }
@@ -83,7 +83,8 @@ std::string firstDifference(const QString &line, const QFont &font, const LineGe
         return "width " + std::to_string(geometry.width(advances)) + " against " +
                std::to_string(fixed(whole.horizontalAdvance()));
     // A click halfway between two neighbouring places lands on the character (the grapheme
-    // cluster) the layout draws there; in text laid out right to left, where its layout says.
+    // cluster) the layout draws there (on text laid out right to left, on the one its layout
+    // names, which the view's own clicks do not use).
     if (bidirectional(line))
         return {};
     QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, line);
@@ -95,9 +96,10 @@ std::string firstDifference(const QString &line, const QFont &font, const LineGe
         const qint64 x = (sorted[i] + sorted[i - 1]) / 2;
         const qsizetype c = geometry.columnAt(x, read, advances);
         clusters.setPosition(int(std::min(c, line.size())));
+        const bool starts = clusters.isAtBoundary();
         const qsizetype next = c < line.size() ? clusters.toNextBoundary() : c;
         const auto [left, right] = std::minmax(places[std::size_t(c)], places[std::size_t(next)]);
-        if (!clusters.isAtBoundary() || x < left || (x >= right && next > c))
+        if (!starts || x < left || (x >= right && next > c))
             return "click at " + std::to_string(x) + ": column " + std::to_string(c) +
                    " drawn at " + std::to_string(left) + ".." + std::to_string(right);
     }
@@ -118,9 +120,9 @@ QString lineOf(std::initializer_list<const char16_t *> pieces, qsizetype length)
 QString mixedLine()
 {
     QString line = QStringLiteral(u"\t<td>");
-    line += lineOf({u"<td align=\"center\">東京、ﾃｽﾄ①㈱</td>", u"\tx\t\ty", u"abc😀𠮷z",
-                    u"　全角スペース　"},
-                   5 * LineGeometry::ChunkSize);
+    line += lineOf(
+        {u"<td align=\"center\">東京、ﾃｽﾄ①㈱</td>", u"\tx\t\ty", u"abc😀𠮷z", u"　全角スペース　"},
+        5 * LineGeometry::ChunkSize);
     line += QChar(0xD800);
     line += u"end";
     return line;
@@ -155,8 +157,7 @@ std::vector<Kind> kindsOfText()
         {"explicit direction marks", gothic,
          lineOf({u"abc \u2067אבג\u2069 def ", u"\u202Bعربي\u202C x "}, 3000)},
         {"emoji sequences and variation selectors", gothic,
-         lineOf({u"x😀\uFE0F👨\u200D👩\u200D👧 ", u"♥\uFE0F🇯🇵🇫🇷", u"葛\U000E0100辻\U000E0101 "},
-                3000)},
+         lineOf({u"x😀\uFE0F👨\u200D👩\u200D👧 ", u"♥\uFE0F🇯🇵🇫🇷", u"葛\U000E0100辻\U000E0101 "}, 3000)},
         {"fallback chosen by the script around", QStringLiteral(u"Nimbus Roman"),
          lineOf({u"ア※イ※", u"a※b※ ", u"α∑β", u"カ\u0591"}, 3000)},
         {"text ending just before tab stops", QStringLiteral(u"DejaVu Sans Mono"), tabs},
@@ -228,12 +229,11 @@ TEST(LineGeometry, AMeasureKeptThroughRandomEditsEqualsAMeasureAnew)
 {
     useJapaneseFonts();
     std::mt19937 random(35);
-    const QString bits[] = {QStringLiteral(u"\t"),       QStringLiteral(u"\u3099"),
-                            QStringLiteral(u"😀"),       QString(QChar(0xDE00)),
-                            QString(QChar(0xD83D)),      QStringLiteral(u"e\u0301"),
-                            QStringLiteral(u"นํ้า"),     QStringLiteral(u"क्ष"),
-                            QStringLiteral(u"عربي 12"), QStringLiteral(u"<td>abc"),
-                            QStringLiteral(u"※"),        QStringLiteral(u"\u200D👩")};
+    const QString bits[] = {
+        QStringLiteral(u"\t"),      QStringLiteral(u"\u3099"), QStringLiteral(u"😀"),
+        QString(QChar(0xDE00)),     QString(QChar(0xD83D)),    QStringLiteral(u"e\u0301"),
+        QStringLiteral(u"นํ้า"),      QStringLiteral(u"क्ष"),     QStringLiteral(u"عربي 12"),
+        QStringLiteral(u"<td>abc"), QStringLiteral(u"※"),      QStringLiteral(u"\u200D👩")};
     const std::vector<Kind> kinds = kindsOfText();
     for (const Kind &kind : kinds) {
         SCOPED_TRACE(kind.name);
@@ -245,13 +245,12 @@ TEST(LineGeometry, AMeasureKeptThroughRandomEditsEqualsAMeasureAnew)
         for (int edit = 0; edit < 60; ++edit) {
             // Near a chunk's end half the time.
             qsizetype at = qsizetype(random() % (line.size() + 1));
-            if (edit % 2)
-                at = std::clamp<qsizetype>(
-                    (at / LineGeometry::ChunkSize) * LineGeometry::ChunkSize +
-                        qsizetype(random() % 5) - 2,
-                    0, line.size());
-            const qsizetype removed =
-                std::min<qsizetype>(line.size() - at, random() % 3 ? random() % 4 : random() % 3000);
+            if (edit % 2) {
+                const qsizetype edge = at / LineGeometry::ChunkSize * LineGeometry::ChunkSize;
+                at = std::clamp<qsizetype>(edge + qsizetype(random() % 5) - 2, 0, line.size());
+            }
+            const qsizetype removed = std::min<qsizetype>(
+                line.size() - at, random() % 3 ? random() % 4 : random() % 3000);
             const QString inserted = random() % 4 ? bits[random() % std::size(bits)] : QString();
             line.replace(at, removed, inserted);
             kept.replace(at, removed, inserted.size(), readerOf(line), advances);
@@ -274,8 +273,9 @@ TEST(LineGeometry, AMeasureKeptThroughRandomEditsEqualsAMeasureAnew)
                           anew.columnAt(x, readerOf(line), advances))
                     << x;
             }
-            if (edit % 20 == 19)
+            if (edit % 20 == 19) {
                 ASSERT_EQ(firstDifference(line, font, kept, advances), "");
+            }
         }
     }
 }

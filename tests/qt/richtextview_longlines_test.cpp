@@ -165,7 +165,9 @@ TEST_F(LongLines, TextThatNeedsShapingLooksAndTakesClicksAsTheWholeLineLaidOut)
         QString line;
         Font font;
     } kinds[] = {
-        {"kana and a combining voiced mark", repeated(u"か\u3099き\u3099く\u3099け\u3099こ\u3099", 30'000), {}},
+        {"kana and a combining voiced mark",
+         repeated(u"か\u3099き\u3099く\u3099け\u3099こ\u3099", 30'000),
+         {}},
         {"Thai", repeated(u"ภาษาไทย สวัสดี น้ำ ", 20'000), {}},
         {"Devanagari", repeated(u"<p>नमस्ते दुनिया</p> क्षत्रिय ", 20'000), {}},
         {"Arabic among left-to-right text", repeated(u"<p>مرحبا بالعالم 123</p> abc ", 20'000), {}},
@@ -185,7 +187,8 @@ TEST_F(LongLines, TextThatNeedsShapingLooksAndTakesClicksAsTheWholeLineLaidOut)
         const auto edit = reference();
         QScrollBar *across = text->horizontalScrollBar();
         ASSERT_EQ(across->maximum(), edit->horizontalScrollBar()->maximum());
-        for (const int place : {0, across->maximum() / 3, across->maximum() / 2 + 17, across->maximum()}) {
+        const int far = across->maximum();
+        for (const int place : {0, far / 3, far / 2 + 17, far}) {
             SCOPED_TRACE(place);
             text->clearFocus();
             edit->clearFocus();
