@@ -25,14 +25,18 @@ public:
     // for columns from the line's start, which a layout of their own gives the line's stops.
     QList<qint64> stops;
 
-    // Gives the slice the figures of its columns, as the line now stands.
-    void measure(const LineGeometry::Reader &read, const CharAdvances &advances)
+    // Gives the slice the figures of its columns, as the line now stands; its place and stops
+    // are kept when `placed` (what lies before its end kept them).
+    void measure(const LineGeometry::Reader &read, const CharAdvances &advances,
+                 bool placed = false)
     {
         // Columns from the line's start are laid out from its left (right to left too).
         lineWidth = geometry.width(advances);
-        x = from > 0 ? geometry.xAt(from, read, advances) : 0;
+        if (!placed) {
+            x = from > 0 ? geometry.xAt(from, read, advances) : 0;
+            stops = from > 0 ? geometry.tabStops(from, to, read, advances) : QList<qint64>();
+        }
         sliceWidth = (to < geometry.length() ? geometry.xAt(to, read, advances) : lineWidth) - x;
-        stops = from > 0 ? geometry.tabStops(from, to, read, advances) : QList<qint64>();
     }
 
     // The slice a block carries, or null for a block that holds its whole line.

@@ -163,6 +163,8 @@ private:
     // Where the text layout item holding the column begins; whether surrogate pairs lie near.
     qsizetype itemAt(qsizetype column, const Reader &read, const CharAdvances &advances) const;
     bool pairsNear(qsizetype column) const;
+    // Whether the chunk of the column may hold a run of a shaped script.
+    bool mayRun(qsizetype column) const;
     // The nearest start at or before `at` (outside islands too when `islands`).
     qsizetype cutBefore(qsizetype at, bool islands, const Reader &read,
                         const CharAdvances &advances) const;

@@ -179,7 +179,8 @@ qsizetype LineGeometry::cutBefore(qsizetype at, bool islands, const Reader &read
             continue;
         }
         part = {-1, -1};
-        logicalX(at, read, advances, &part);
+        if (mayRun(at))
+            logicalX(at, read, advances, &part);
         if (part.from >= 0 && part.from < at) {
             at = part.from;
             continue;
@@ -226,7 +227,8 @@ qsizetype LineGeometry::endAt(qsizetype column, const Reader &read,
             continue;
         }
         part = {-1, -1};
-        logicalX(at, read, advances, &part);
+        if (mayRun(at))
+            logicalX(at, read, advances, &part);
         if (part.from >= 0 && part.from < at && at < part.to) {
             at = part.to;
             continue;
@@ -266,4 +268,10 @@ bool LineGeometry::pairsNear(qsizetype column) const
         found.start += m_chunks[k].length;
     }
     return false;
+}
+
+bool LineGeometry::mayRun(qsizetype column) const
+{
+    const Chunk &chunk = m_chunks[chunkAt(column).chunk];
+    return (chunk.seen & CharAdvances::Shaped) || CharAdvances::isShaped(chunk.entry);
 }

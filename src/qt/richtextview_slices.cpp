@@ -183,7 +183,11 @@ bool RichTextView::editInLine(QTextBlock block, qsizetype column,
                       geometry.startAt(slice->from, read, measure) == slice->from &&
                       geometry.endAt(slice->to, read, measure) == slice->to;
     if (kept) {
-        slice->measure(read, measure);
+        // Text before the columns held is as it was, and with no tab on either side, so are
+        // their place and their stops.
+        const bool tabs = !slice->stops.isEmpty() || change.removedText.contains(u'\t') ||
+                          m_box.span(change.start, change.start + change.inserted).contains(u'\t');
+        slice->measure(read, measure, column >= slice->from && !tabs);
     } else {
         const auto [left, right] = sliceSpan();
         chooseColumns(*slice, line, left, right);
