@@ -18,6 +18,7 @@ class QTextLayout;
 // (punctuation, symbols, combining marks), is drawn from the fallback font chosen for the script of
 // the text around it; and the scripts a layout always shapes (the Indic scripts, Syriac, Thaana,
 // Khmer, N'Ko) are shaped in whole runs. A tab goes on to the next tab stop as a layout puts it.
+// The kinds of characters are found as they are first met, from Qt's own layout and clusters.
 class CharAdvances
 {
 public:
@@ -64,15 +65,17 @@ public:
     // begin with a `letter` of its script (one after a tab) is shaped after that letter and a tab.
     qint64 runWidth(QStringView text, char32_t letter = 0) const;
     static bool isShaped(quint8 script);
-    // A letter of the script seen in the text measured (a Latin one for Common).
+    // A letter of a script met in the text measured that makes a grapheme cluster of its own
+    // (a Latin one for Common), to lay text out after in that script.
     char32_t letterOf(quint8 script) const;
 
     qint64 tabDistance() const { return m_tab; }
-    // The place a tab at x moves on to: the next stop, or the one after it when x lies within a
-    // 128th of the tab distance before the next (a text layout rounds x / distance to 1/64).
-    qint64 tabStop(qint64 x) const
+    // The place a tab at x moves on to, tab stops lying at multiples of `distance`: the next
+    // stop, or the one after it when x lies within a 128th of the distance before the next (a text
+    // layout rounds x / distance to 1/64).
+    static qint64 tabStop(qint64 x, qint64 distance)
     {
-        return ((((x << 6) + (m_tab >> 1)) / m_tab >> 6) + 1) * m_tab;
+        return ((((x << 6) + (distance >> 1)) / distance >> 6) + 1) * distance;
     }
 
     // Lays a layout's text out on one line from the left, each tab going on to the next of `stops`

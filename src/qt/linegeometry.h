@@ -63,15 +63,14 @@ public:
     // Whether the places come from a layout of the whole line (see above).
     bool laidOutWhole() const { return m_explicit > 0 || m_rightToLeft; }
 
-    // What each part of a line does to a place (public for the walk over the line's text).
+private:
+    // What a part of the line does to a place.
     struct Shift
     {
         qint64 head = 0; // the width before the first tab (all of it without a tab)
         qint64 tail = 0; // from the first tab's stop to the end
         bool tab = false;
     };
-
-private:
     struct Chunk
     {
         qsizetype length = 0;
@@ -122,10 +121,7 @@ private:
     {
         return shift.tab ? tabStop(x + shift.head) + shift.tail : x + shift.head;
     }
-    qint64 tabStop(qint64 x) const
-    {
-        return ((((x << 6) + (m_tab >> 1)) / m_tab >> 6) + 1) * m_tab;
-    }
+    qint64 tabStop(qint64 x) const { return CharAdvances::tabStop(x, m_tab); }
     Shift compose(const Shift &first, const Shift &second) const;
 
     // Measuring (linegeometry.cpp).
@@ -147,18 +143,26 @@ private:
     Found chunkAt(qsizetype column) const;
     Found chunkAtX(qint64 x) const;
 
-    // Places (linegeometry_places.cpp).
+    // Places (linegeometry_places.cpp): the sum of what lies before the column (and the shaped
+    // run it falls inside); the script of the text before it.
     qint64 logicalX(qsizetype column, const Reader &read, const CharAdvances &advances,
                     Span *piece = nullptr) const;
     quint8 scriptBefore(qsizetype column, const Reader &read, const CharAdvances &advances) const;
+    // A run of a shaped script laid out alone after the letter of its script it does not begin
+    // with (after a tab); an island or the whole line as it is.
+    const LaidOut &laidOut(Span span, bool run, const Reader &read,
+                           const CharAdvances &advances) const;
+
+    // Cuts (linegeometry_cuts.cpp). Whether a grapheme cluster ends at the column; whether one
+    // surely does whatever stands before; the cluster's edge before or after it.
     bool boundaryAt(qsizetype column, const Reader &read, const CharAdvances &advances) const;
     bool sureAt(qsizetype column, const Reader &read, const CharAdvances &advances) const;
     qsizetype clusterEdge(qsizetype column, bool forward, const Reader &read,
                           const CharAdvances &advances) const;
+    // The stretch between the left-to-right letters around the column; whether it is an island.
     bool islandAround(qsizetype column, Span &island, const Reader &read,
                       const CharAdvances &advances) const;
-    bool pieceAround(qsizetype column, Span &piece, const Reader &read,
-                     const CharAdvances &advances) const;
+    // Whether text laid out from the column takes the script it has in the line.
     bool cleanStart(qsizetype column, const Reader &read, const CharAdvances &advances) const;
     // Where the text layout item holding the column begins; whether surrogate pairs lie near.
     qsizetype itemAt(qsizetype column, const Reader &read, const CharAdvances &advances) const;
@@ -168,13 +172,9 @@ private:
     // The nearest start at or before `at` (outside islands too when `islands`).
     qsizetype cutBefore(qsizetype at, bool islands, const Reader &read,
                         const CharAdvances &advances) const;
-    // A run of a shaped script laid out alone after the letter of its script it does not begin
-    // with (after a tab); an island or the whole line as it is.
-    const LaidOut &laidOut(Span span, bool run, const Reader &read,
-                           const CharAdvances &advances) const;
 
     std::vector<Chunk> m_chunks;
-    std::vector<Node> m_tree; // m_leaves leaves, the chunks, after m_leaves - 1 inner nodes
+    std::vector<Node> m_tree; // from 1, the root; the chunks are the leaves from m_leaves on
     std::size_t m_leaves = 0;
     qsizetype m_length = 0;
     qint64 m_tab = 80 * 64;
