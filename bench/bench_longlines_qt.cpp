@@ -4,6 +4,9 @@
 // - A key in the middle of the text, or at the end of the long line, with the repaint it causes:
 //   median and worst. The third argument of BM_KeyOnTheSourcePage picks the text: 0 the million
 //   characters in short lines, 1 on one line with the key in its middle, 2 at its end.
+// - The same on one line of 10 and of 30 million characters of table source, and of a million
+//   characters of kana each with a combining voiced mark and of Thai (BM_KeyOnOneLongLine: text,
+//   millions of characters, and 0 for the reference in short lines, 1 the middle, 2 the end).
 // - The long line set into the source page, coloured and first painted; then scrolled to its
 //   right end and painted ("right_end_ms").
 // - The long line pasted with Ctrl+V into an empty source page, until the view is painted.
@@ -24,6 +27,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <map>
 
 namespace {
 
@@ -34,21 +38,44 @@ double since(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// About a million characters of table source in lines of about 50, whole lines.
-const QString &shortLines()
+// `chars` characters of a text in whole lines of about 50: table source (0), kana each with a
+// combining voiced mark (1), Thai (2).
+const QString &linesOf(int text, qsizetype chars)
 {
-    static const QString text = [] {
+    static std::map<std::pair<int, qsizetype>, QString> made;
+    QString &lines = made[{text, chars}];
+    if (!lines.isEmpty())
+        return lines;
+    if (text == 0) {
         const QString &source = benchsupport::tableSource();
-        return source.left(source.indexOf(u"\r\n", 1'000'000) + 2);
-    }();
-    return text;
+        lines = source.left(source.indexOf(u"\r\n", chars) + 2);
+        return lines;
+    }
+    const QString piece = text == 1 ? QStringLiteral(u"か\u3099き\u3099く\u3099け\u3099こ\u3099")
+                                    : QStringLiteral(u"ภาษาไทย สวัสดี น้ำ ");
+    lines.reserve(chars + chars / 25);
+    while (lines.size() < chars + chars / 25) {
+        for (int i = 0; i < 5; ++i)
+            lines += piece;
+        lines += QStringLiteral(u"\r\n");
+    }
+    return lines;
 }
 
 // The same characters on one line.
+const QString &oneLineOf(int text, qsizetype chars)
+{
+    static std::map<std::pair<int, qsizetype>, QString> made;
+    QString &line = made[{text, chars}];
+    if (line.isEmpty())
+        line = QString(linesOf(text, chars)).remove(QStringLiteral(u"\r\n"));
+    return line;
+}
+
+// The million characters of table source on one line.
 const QString &oneLine()
 {
-    static const QString text = QString(shortLines()).remove(QStringLiteral(u"\r\n"));
-    return text;
+    return oneLineOf(0, 1'000'000);
 }
 
 // The main window shown on its source page, the source empty and the caret in it.
@@ -74,13 +101,13 @@ struct SourcePage : ShownMainWindow
     void paint() { source->viewport()->grab(); }
 };
 
-void BM_KeyOnTheSourcePage(benchmark::State &state)
+// A key typed in the middle of `text` on the source page, or at its end, with its repaint.
+void typeOnTheSourcePage(benchmark::State &state, const QString &text, bool atEnd)
 {
     SourcePage page;
-    const int text = int(state.range(0));
-    page.show(text == 0 ? shortLines() : oneLine());
+    page.show(text);
     RichTextBox &box = page.form.RB1;
-    const qsizetype at = text == 2 ? box.length() : box.length() / 2;
+    const qsizetype at = atEnd ? box.length() : box.length() / 2;
     box.lineScroll(box.lineAt(at) - box.firstVisibleLine());
     box.setSelStart(int(at));
     page.paint();
@@ -89,10 +116,31 @@ void BM_KeyOnTheSourcePage(benchmark::State &state)
     state.counters["chars"] = double(box.length());
     state.counters["lines"] = double(box.lineCount());
 }
+
+void BM_KeyOnTheSourcePage(benchmark::State &state)
+{
+    const int text = int(state.range(0));
+    typeOnTheSourcePage(state, text == 0 ? linesOf(0, 1'000'000) : oneLine(), text == 2);
+}
 BENCHMARK(BM_KeyOnTheSourcePage)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
+
+void BM_KeyOnOneLongLine(benchmark::State &state)
+{
+    const int text = int(state.range(0));
+    const qsizetype chars = qsizetype(state.range(1)) * 1'000'000;
+    const int place = int(state.range(2));
+    typeOnTheSourcePage(state, place == 0 ? linesOf(text, chars) : oneLineOf(text, chars),
+                        place == 2);
+}
+BENCHMARK(BM_KeyOnOneLongLine)
+    ->ArgsProduct({{0}, {10, 30}, {0, 1, 2}})
+    ->ArgsProduct({{1, 2}, {1}, {0, 1, 2}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(100);
@@ -129,8 +177,7 @@ BENCHMARK(BM_KeyInALongCellDataRow)
 
 // Runs `act` once per iteration on a source page made and painted for it outside the time; `act`
 // sets the iteration's time.
-template <typename Act>
-void onFreshPages(benchmark::State &state, Act act)
+template <typename Act> void onFreshPages(benchmark::State &state, Act act)
 {
     for (auto _ : state) {
         state.PauseTiming();

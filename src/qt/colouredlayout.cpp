@@ -59,15 +59,12 @@ bool ColouredLayout::placeSlice(const QTextBlock &block) const
         return false;
     const qreal margin = document()->documentMargin();
     const qreal x = margin + qreal(slice->x) / 64;
-    if (slice->tabs && layout->textOption().tabs().isEmpty()) {
-        // Tabs go on to stops counted from the line's start, not from the slice's: the stops are
-        // given to the slice's layout where they fall in it.
+    if (!slice->stops.isEmpty() && layout->textOption().tabs().isEmpty()) {
+        // Tabs go on to the stops the whole line gives them, not to those counted from the
+        // slice's start: each tab is given its own stop, where it falls in the slice.
         QTextOption option = document()->defaultTextOption();
-        const qint64 distance = qint64(
-            std::llround((option.tabStopDistance() > 0 ? option.tabStopDistance() : 80) * 64));
         QList<QTextOption::Tab> stops;
-        for (qint64 stop = (slice->x / distance + 1) * distance;
-             stop <= slice->x + slice->sliceWidth + distance; stop += distance)
+        for (const qint64 stop : slice->stops)
             stops.append(QTextOption::Tab(qreal(stop - slice->x) / 64, QTextOption::LeftTab));
         option.setTabs(stops);
         layout->setTextOption(option);

@@ -9,7 +9,9 @@
 // What the block of a long line carries: the block holds only the columns [from, to) of the line,
 // those around the view, and they are laid out where they stand in the whole line: `x` is the
 // place of `from`, in 1/64 pixel from the line's start (the document's margin not counted).
-// A layout of the whole line would cost time that grows faster than the line.
+// A layout of the whole line would cost time that grows faster than the line. The columns are cut
+// where a layout of them alone puts them as the whole line does (LineGeometry::startAt, endAt);
+// a line laid out right to left, or holding explicit direction marks, is held whole.
 class SlicedLine : public QTextBlockUserData
 {
 public:
@@ -19,7 +21,23 @@ public:
     qint64 x = 0;
     qint64 sliceWidth = 0;
     qint64 lineWidth = 0;
-    bool tabs = false; // the columns held hold a tab
+    // Where the tabs of the columns held take the text after them, from the line's start; none
+    // for columns from the line's start, which a layout of their own gives the line's stops.
+    QList<qint64> stops;
+
+    // Gives the slice the figures of its columns, as the line now stands; its place and stops
+    // are kept when `placed` (what lies before its end kept them).
+    void measure(const LineGeometry::Reader &read, const CharAdvances &advances,
+                 bool placed = false)
+    {
+        // Columns from the line's start are laid out from its left (right to left too).
+        lineWidth = geometry.width(advances);
+        if (!placed) {
+            x = from > 0 ? geometry.xAt(from, read, advances) : 0;
+            stops = from > 0 ? geometry.tabStops(from, to, read, advances) : QList<qint64>();
+        }
+        sliceWidth = (to < geometry.length() ? geometry.xAt(to, read, advances) : lineWidth) - x;
+    }
 
     // The slice a block carries, or null for a block that holds its whole line.
     static SlicedLine *of(const QTextBlock &block)

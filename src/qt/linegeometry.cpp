@@ -1,189 +1,298 @@
 #include "qt/linegeometry.h"
 
-#include <QChar>
-#include <QString>
+#include "qt/linewalk.h"
+
+#include <QTextLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
-qint64 toFixed(qreal pixels)
-{
-    return qint64(std::llround(pixels * 64));
-}
+constexpr quint16 OwnScript = CharAdvances::Setter | CharAdvances::LeadMark;
+constexpr quint16 Strong = CharAdvances::StrongLtr | CharAdvances::StrongRtl;
+constexpr quint16 RightToLeft = CharAdvances::StrongRtl | CharAdvances::Number;
 
-bool pairAt(QStringView text, qsizetype i)
-{
-    return i + 1 < text.size() && QChar::isHighSurrogate(text[i].unicode()) &&
-           QChar::isLowSurrogate(text[i + 1].unicode());
-}
 } // namespace
 
-CharAdvances::CharAdvances(const QFont &font, qreal tabDistance)
-    : m_metrics(font), m_tab(std::max<qint64>(1, toFixed(tabDistance > 0 ? tabDistance : 80))),
-      m_basic(0x10000, -1)
-{}
-
-qint64 CharAdvances::measure(QStringView glyph) const
+LineGeometry::Shift LineGeometry::compose(const Shift &first, const Shift &second) const
 {
-    return toFixed(m_metrics.horizontalAdvance(glyph.toString()));
+    if (!first.tab)
+        return {first.head + second.head, second.tail, second.tab};
+    if (!second.tab)
+        return {first.head, first.tail + second.head, true};
+    // The first tab's stop is a multiple of the distance: the stops after it lie as from 0.
+    return {first.head, tabStop(first.tail + second.head) + second.tail, true};
 }
 
-qint64 CharAdvances::at(QStringView text, qsizetype i) const
+LineGeometry::Chunk LineGeometry::measureChunk(qsizetype from, qsizetype end, quint8 entry,
+                                               qint32 phase, const Reader &read,
+                                               const CharAdvances &advances) const
 {
-    const char16_t c = text[i].unicode();
-    if (!QChar::isSurrogate(c)) {
-        qint32 &known = m_basic[c];
-        if (known < 0)
-            known = qint32(toFixed(m_metrics.horizontalAdvance(QChar(c))));
-        return known;
-    }
-    if (pairAt(text, i)) {
-        const char32_t code = QChar::surrogateToUcs4(c, text[i + 1].unicode());
-        auto [it, added] = m_other.try_emplace(code, 0);
-        if (added)
-            it->second = measure(text.sliced(i, 2));
-        return it->second;
-    }
-    if (i > 0 && pairAt(text, i - 1))
-        return 0;
-    // A surrogate on its own is drawn as a glyph of its own.
-    auto [it, added] = m_other.try_emplace(char32_t(c) | 0x80000000u, 0);
-    if (added)
-        it->second = measure(text.sliced(i, 1));
-    return it->second;
-}
-
-LineGeometry::Chunk LineGeometry::measure(QStringView text, const CharAdvances &advances)
-{
-    Chunk chunk;
-    chunk.length = text.size();
+    end = std::min(end, m_length);
+    LineWalk walk(read, advances, m_length, from, entry, from - phase, end - from + 1);
+    Shift shift;
     qint64 x = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\t') {
-            x += advances.at(text, i);
-        } else if (!chunk.tab) {
-            chunk.tab = true;
-            chunk.head = x;
-            x = 0; // tab stops lie at multiples of one distance: the rest is counted from one
+    walk.run([&](qsizetype column, qsizetype length, LineWalk::Step step, qint64 width) {
+        if (step != LineWalk::Tab) {
+            x += width;
+        } else if (!shift.tab) {
+            shift.tab = true;
+            shift.head = x;
+            x = 0;
         } else {
-            x = advances.tabStop(x);
+            x = tabStop(x);
         }
-    }
-    (chunk.tab ? chunk.tail : chunk.head) = x;
+        return column + length < end;
+    });
+    (shift.tab ? shift.tail : shift.head) = x;
+    Chunk chunk;
+    chunk.length = walk.column() - from;
+    chunk.shift = shift;
+    chunk.entry = entry;
+    chunk.exit = walk.script();
+    chunk.seen = walk.seen();
+    chunk.phase = phase;
+    chunk.resets = walk.itemStart() > from - phase;
+    chunk.exitPhase = qint32((walk.column() - walk.itemStart()) % LineWalk::ItemLength);
     return chunk;
 }
 
-void LineGeometry::measureInto(std::vector<Chunk> &out, qsizetype from, qsizetype length,
-                               const Reader &read, const CharAdvances &advances) const
+quint8 LineGeometry::leadScript(const Reader &read, const CharAdvances &advances) const
 {
-    const qsizetype end = from + length;
-    while (from < end) {
-        qsizetype to = std::min(end, from + ChunkSize);
-        // A surrogate pair stays in one chunk, so that its advance is counted once.
-        QStringView text = read(from, std::min(end, to + 1));
-        if (to < end && pairAt(text, to - 1 - from))
-            ++to;
-        out.push_back(measure(text.first(to - from), advances));
-        from = to;
-    }
+    // The text before the first letter of a script of its own is laid out in that script.
+    qsizetype from = 0;
+    std::size_t k = 0;
+    for (; k < m_chunks.size() && !(m_chunks[k].seen & OwnScript); ++k)
+        from += m_chunks[k].length;
+    if (!m_chunks.empty() && k == m_chunks.size())
+        return QChar::Script_Common;
+    const qsizetype to = m_chunks.empty() ? m_length : from + m_chunks[k].length;
+    CharAdvances::Kind kind;
+    return LineWalk::firstWith(OwnScript, from, to, read, advances, kind) < 0
+               ? quint8(QChar::Script_Common)
+               : kind.script;
+}
+
+void LineGeometry::noteLine(const Reader &read, const CharAdvances &advances)
+{
+    // A line whose first strong character is right to left is laid out right to left.
+    qsizetype from = 0;
+    std::size_t k = 0;
+    for (; k < m_chunks.size() && !(m_chunks[k].seen & Strong); ++k)
+        from += m_chunks[k].length;
+    m_rightToLeft = false;
+    CharAdvances::Kind kind;
+    if (k < m_chunks.size() &&
+        LineWalk::firstWith(Strong, from, from + m_chunks[k].length, read, advances, kind) >= 0)
+        m_rightToLeft = kind.flags & CharAdvances::StrongRtl;
 }
 
 void LineGeometry::reset(qsizetype length, const Reader &read, const CharAdvances &advances)
 {
-    m_chunks.clear();
+    m_tab = advances.tabDistance();
     m_length = length;
-    measureInto(m_chunks, 0, length, read, advances);
+    m_chunks.clear();
+    m_explicit = m_bidi = 0;
+    ++m_generation;
+    quint8 entry = leadScript(read, advances);
+    qint32 phase = 0;
+    for (qsizetype at = 0; at < length;) {
+        m_chunks.push_back(measureChunk(at, at + ChunkSize, entry, phase, read, advances));
+        const Chunk &chunk = m_chunks.back();
+        at += chunk.length;
+        entry = chunk.exit;
+        phase = chunk.exitPhase;
+        m_explicit += (chunk.seen & CharAdvances::Explicit) != 0;
+        m_bidi += (chunk.seen & RightToLeft) != 0;
+    }
+    build();
+    noteLine(read, advances);
 }
 
 void LineGeometry::replace(qsizetype column, qsizetype removed, qsizetype inserted,
                            const Reader &read, const CharAdvances &advances)
 {
-    // The chunks the removed columns touched, with the one before an edit at a chunk's start
-    // (a surrogate pair may have been made across it), are measured again as they now stand.
-    std::size_t first = 0;
-    qsizetype start = 0;
-    while (first + 1 < m_chunks.size() && start + m_chunks[first].length < column) {
-        start += m_chunks[first].length;
-        ++first;
+    if (m_chunks.empty()) {
+        reset(m_length + inserted - removed, read, advances);
+        return;
     }
-    if (first > 0 && start == column) {
-        --first;
-        start -= m_chunks[first].length;
-    }
-    std::size_t last = first;
-    qsizetype end = start + (m_chunks.empty() ? 0 : m_chunks[first].length);
-    while (last + 1 < m_chunks.size() && end <= column + removed) {
-        ++last;
-        end += m_chunks[last].length;
-    }
-    const qsizetype newEnd = end + inserted - removed;
-    std::vector<Chunk> measured;
-    measureInto(measured, start, newEnd - start, read, advances);
-    const auto from = m_chunks.begin() + qsizetype(first);
-    const auto to = m_chunks.empty() ? m_chunks.end() : m_chunks.begin() + qsizetype(last) + 1;
-    m_chunks.erase(from, to);
-    m_chunks.insert(m_chunks.begin() + qsizetype(first), measured.begin(), measured.end());
+    ++m_generation;
+    // The chunk holding the character before the edit is measured again (where a chunk ends
+    // depends on what follows it), through the chunk holding the last character removed.
+    const Found first = chunkAt(std::max<qsizetype>(0, column - 1));
+    const Found last = removed > 0 ? chunkAt(column + removed - 1) : first;
+    const qsizetype end = last.start + m_chunks[last.chunk].length;
     m_length += inserted - removed;
+    remeasure(first.chunk, first.start, end + inserted - removed, last.chunk + 1, read, advances);
+    // An edit may have changed the script the line's first characters are laid out in.
+    const quint8 lead = leadScript(read, advances);
+    if (!m_chunks.empty() && lead != m_chunks.front().entry) {
+        m_chunks.front().entry = lead;
+        remeasure(0, 0, m_chunks.front().length, 1, read, advances);
+    }
+    noteLine(read, advances);
 }
 
-LineGeometry::Found LineGeometry::chunkAt(qsizetype column, const CharAdvances &advances) const
+void LineGeometry::remeasure(std::size_t first, qsizetype from, qsizetype end, std::size_t next,
+                             const Reader &read, const CharAdvances &advances)
 {
-    Found found{0, 0, 0};
-    while (found.chunk + 1 < m_chunks.size() &&
-           found.start + m_chunks[found.chunk].length <= column) {
-        found.x = m_chunks[found.chunk].after(found.x, advances);
-        found.start += m_chunks[found.chunk].length;
-        ++found.chunk;
+    for (;;) {
+        auto [after, phase] = splice(first, from, end, next, read, advances);
+        // The chunks after it whose place in a layout's item moved keep their measure when that
+        // does not change it (they hold no surrogate pair): only the place is carried on.
+        std::size_t k = after;
+        for (; k < m_chunks.size() && m_chunks[k].phase != phase &&
+               !(m_chunks[k].seen & LineWalk::Pair);
+             ++k) {
+            Chunk &chunk = m_chunks[k];
+            chunk.phase = phase;
+            if (!chunk.resets)
+                chunk.exitPhase = qint32((phase + chunk.length) % LineWalk::ItemLength);
+            phase = chunk.exitPhase;
+        }
+        if (k == m_chunks.size() || m_chunks[k].phase == phase)
+            return;
+        m_chunks[k].phase = phase;
+        first = k;
+        from = chunkStart(k);
+        end = from + m_chunks[k].length;
+        next = k + 1;
     }
+}
+
+std::pair<std::size_t, qint32> LineGeometry::splice(std::size_t first, qsizetype from,
+                                                    qsizetype end, std::size_t next,
+                                                    const Reader &read,
+                                                    const CharAdvances &advances)
+{
+    std::vector<Chunk> made;
+    quint8 state = m_chunks[first].entry;
+    qint32 phase = m_chunks[first].phase;
+    std::size_t j = next;   // the first old chunk not taken in
+    qsizetype jStart = end; // where it starts now
+    auto takeIn = [&] {
+        end = std::max(end, jStart + m_chunks[j].length);
+        jStart += m_chunks[j].length;
+        ++j;
+    };
+    for (qsizetype at = from;;) {
+        while (j < m_chunks.size() && jStart < at)
+            takeIn(); // the measure went on into it
+        // Past the edit: done where an old chunk starts in the script it was measured in.
+        if (at >= m_length ||
+            (at >= end && (j == m_chunks.size() || (at == jStart && state == m_chunks[j].entry))))
+            break;
+        // Past the edit, or a small rest: measured with the chunk after it.
+        if (at >= end || (end - at < ChunkSize / 4 && j < m_chunks.size())) {
+            takeIn();
+            continue;
+        }
+        const qsizetype target = end - at <= 2 * ChunkSize ? end : at + ChunkSize;
+        made.push_back(measureChunk(at, target, state, phase, read, advances));
+        at += made.back().length;
+        state = made.back().exit;
+        phase = made.back().exitPhase;
+    }
+    for (std::size_t k = first; k < j; ++k) {
+        m_explicit -= (m_chunks[k].seen & CharAdvances::Explicit) != 0;
+        m_bidi -= (m_chunks[k].seen & RightToLeft) != 0;
+    }
+    for (const Chunk &chunk : made) {
+        m_explicit += (chunk.seen & CharAdvances::Explicit) != 0;
+        m_bidi += (chunk.seen & RightToLeft) != 0;
+    }
+    if (made.size() == j - first) {
+        std::copy(made.begin(), made.end(), m_chunks.begin() + qsizetype(first));
+        update(first, j);
+    } else {
+        m_chunks.erase(m_chunks.begin() + qsizetype(first), m_chunks.begin() + qsizetype(j));
+        m_chunks.insert(m_chunks.begin() + qsizetype(first), made.begin(), made.end());
+        build();
+    }
+    return {first + made.size(), phase};
+}
+
+qsizetype LineGeometry::chunkStart(std::size_t chunk) const
+{
+    qsizetype start = 0;
+    std::size_t v = 1;
+    for (std::size_t low = 0, span = m_leaves; v < m_leaves;) {
+        span /= 2;
+        if (chunk < low + span) {
+            v = 2 * v;
+        } else {
+            start += m_tree[2 * v].length;
+            low += span;
+            v = 2 * v + 1;
+        }
+    }
+    return start;
+}
+
+void LineGeometry::build()
+{
+    m_leaves = 1;
+    while (m_leaves < m_chunks.size())
+        m_leaves *= 2;
+    m_tree.assign(2 * m_leaves, Node());
+    for (std::size_t k = 0; k < m_chunks.size(); ++k)
+        m_tree[m_leaves + k] = {m_chunks[k].length, m_chunks[k].shift};
+    for (std::size_t v = m_leaves - 1; v >= 1; --v)
+        m_tree[v] = {m_tree[2 * v].length + m_tree[2 * v + 1].length,
+                     compose(m_tree[2 * v].shift, m_tree[2 * v + 1].shift)};
+}
+
+void LineGeometry::update(std::size_t from, std::size_t to)
+{
+    for (std::size_t k = from; k < to; ++k) {
+        std::size_t v = m_leaves + k;
+        m_tree[v] = {m_chunks[k].length, m_chunks[k].shift};
+        for (v /= 2; v >= 1; v /= 2)
+            m_tree[v] = {m_tree[2 * v].length + m_tree[2 * v + 1].length,
+                         compose(m_tree[2 * v].shift, m_tree[2 * v + 1].shift)};
+    }
+}
+
+LineGeometry::Found LineGeometry::chunkAt(qsizetype column) const
+{
+    // The last chunk for the line's end.
+    column = std::clamp<qsizetype>(column, 0, m_tree[1].length - 1);
+    Found found{0, 0, 0};
+    std::size_t v = 1;
+    while (v < m_leaves) {
+        const Node &left = m_tree[2 * v];
+        if (column < found.start + left.length) {
+            v = 2 * v;
+        } else {
+            found.start += left.length;
+            found.x = apply(left.shift, found.x);
+            v = 2 * v + 1;
+        }
+    }
+    found.chunk = v - m_leaves;
     return found;
 }
 
-qint64 LineGeometry::xAt(qsizetype column, const Reader &read, const CharAdvances &advances) const
+LineGeometry::Found LineGeometry::chunkAtX(qint64 x) const
 {
-    column = std::clamp<qsizetype>(column, 0, m_length);
-    if (m_chunks.empty())
-        return 0;
-    const Found found = chunkAt(column, advances);
-    const QStringView text = read(found.start, found.start + m_chunks[found.chunk].length);
-    qint64 x = found.x;
-    qsizetype i = 0;
-    for (; i < column - found.start; ++i)
-        x = text[i] == u'\t' ? advances.tabStop(x) : x + advances.at(text, i);
-    // Inside a pair: the caret stands after it.
-    if (i > 0 && i < text.size() && pairAt(text, i - 1))
-        x += advances.at(text, i);
-    return x;
-}
-
-qsizetype LineGeometry::columnAt(qint64 x, const Reader &read, const CharAdvances &advances) const
-{
-    if (m_chunks.empty() || x <= 0)
-        return 0;
+    // The first chunk whose end lies past x; the last one when none does.
     Found found{0, 0, 0};
-    while (found.chunk + 1 < m_chunks.size()) {
-        const qint64 next = m_chunks[found.chunk].after(found.x, advances);
-        if (next > x)
-            break;
-        found.x = next;
-        found.start += m_chunks[found.chunk].length;
-        ++found.chunk;
+    std::size_t v = 1;
+    while (v < m_leaves) {
+        const Node &left = m_tree[2 * v];
+        const qint64 after = apply(left.shift, found.x);
+        if (after > x || m_tree[2 * v + 1].length == 0) {
+            v = 2 * v;
+        } else {
+            found.start += left.length;
+            found.x = after;
+            v = 2 * v + 1;
+        }
     }
-    const QStringView text = read(found.start, found.start + m_chunks[found.chunk].length);
-    qint64 at = found.x;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qint64 next = text[i] == u'\t' ? advances.tabStop(at) : at + advances.at(text, i);
-        if (next > x)
-            return found.start + i;
-        at = next;
-    }
-    return found.start + text.size();
+    found.chunk = v - m_leaves;
+    return found;
 }
 
-qint64 LineGeometry::width(const CharAdvances &advances) const
+qint64 LineGeometry::width(const CharAdvances &) const
 {
-    qint64 x = 0;
-    for (const Chunk &chunk : m_chunks)
-        x = chunk.after(x, advances);
-    return x;
+    return m_chunks.empty() ? 0 : apply(m_tree[1].shift, 0);
 }

@@ -120,8 +120,11 @@ private:
     // Replaces the blocks of `oldCount` lines from `line` on by the blocks of `newCount` lines of
     // the control's text.
     void replaceLines(int line, int oldCount, int newCount);
-    // An edit within one line that the line's block holds: made in the block; false otherwise.
+    // An edit within one long line held in part: the line's measure kept through it, and the
+    // edit made in the block (or the block given other columns); false for other lines.
     bool editInLine(QTextBlock block, qsizetype column, const RichTextBox::TextChange &change);
+    // The block takes the text of the columns its slice now holds.
+    void putColumns(QTextBlock block, int line);
     qsizetype lineLength(int line) const;
     LineGeometry::Reader lineReader(int line) const;
     const CharAdvances &advances() const;

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 // A slice holds at least this much (1/64 pixel), and at least the view's width, on either side of
@@ -21,12 +22,6 @@ constexpr qint64 SideMinimum = 512 * 64;
 // Characters a caret keeps between it and its block's edges, so that no key moving by a character
 // leaves the block's columns.
 constexpr qsizetype CaretRoom = 64;
-
-bool pairAt(QStringView text, qsizetype i)
-{
-    return i >= 0 && i + 1 < text.size() && QChar::isHighSurrogate(text[i].unicode()) &&
-           QChar::isLowSurrogate(text[i + 1].unicode());
-}
 
 bool isWordMove(QKeyEvent *event)
 {
@@ -88,22 +83,11 @@ void RichTextView::chooseColumns(SlicedLine &slice, int line, qint64 left, qint6
     const LineGeometry::Reader read = lineReader(line);
     const CharAdvances &measure = advances();
     const LineGeometry &geometry = slice.geometry;
-    const qsizetype length = geometry.length();
     left = std::min(left, WidestLine * 64);
     right = std::min(right, WidestLine * 64);
-    qsizetype from = geometry.columnAt(left, read, measure);
-    qsizetype to = std::min(length, geometry.columnAt(right, read, measure) + 1);
-    // A surrogate pair stays whole.
-    if (from > 0 && from < length && pairAt(read(from - 1, from + 1), 0))
-        --from;
-    if (to > 0 && to < length && pairAt(read(to - 1, to + 1), 0))
-        ++to;
-    slice.from = from;
-    slice.to = to;
-    slice.x = geometry.xAt(from, read, measure);
-    slice.sliceWidth = geometry.xAt(to, read, measure) - slice.x;
-    slice.lineWidth = geometry.width(measure);
-    slice.tabs = read(from, to).contains(u'\t');
+    // Cut where a layout of the columns alone puts them as the whole line does.
+    std::tie(slice.from, slice.to) = geometry.partOver(left, right, read, measure);
+    slice.measure(read, measure);
 }
 
 QString RichTextView::linesText(int from, int to, Slices &slices) const
@@ -182,26 +166,45 @@ bool RichTextView::editInLine(QTextBlock block, qsizetype column,
 {
     SlicedLine *slice = SlicedLine::of(block);
     const int line = m_map.lineOf(block);
-    if (!slice || column < slice->from || column + change.removed > slice->to ||
-        lineLength(line) <= LongLine)
+    if (!slice || lineLength(line) <= LongLine)
         return false;
-    // The figures first: laying the block out after the edit places it by them.
+    // The line's measure is kept through the edit; the figures first: laying the block out after
+    // the edit places it by them.
     const LineGeometry::Reader read = lineReader(line);
+    const CharAdvances &measure = advances();
     const qint64 oldWidth = slice->lineWidth;
-    slice->geometry.replace(column, change.removed, change.inserted, read, advances());
-    slice->to += change.inserted - change.removed;
-    slice->sliceWidth = slice->geometry.xAt(slice->to, read, advances()) - slice->x;
-    slice->lineWidth = slice->geometry.width(advances());
-    slice->tabs = read(slice->from, slice->to).contains(u'\t');
-    QTextCursor cursor(document());
-    cursor.setPosition(block.position() + int(column - slice->from));
-    cursor.setPosition(block.position() + int(column + change.removed - slice->from),
-                       QTextCursor::KeepAnchor);
-    const QString inserted = m_box.mid(change.start, change.inserted);
-    if (inserted.isEmpty())
-        cursor.removeSelectedText();
-    else
-        cursor.insertText(inserted);
+    LineGeometry &geometry = slice->geometry;
+    geometry.replace(column, change.removed, change.inserted, read, measure);
+    const bool inside = column >= slice->from && column + change.removed <= slice->to;
+    if (inside)
+        slice->to += change.inserted - change.removed;
+    // An edit after the columns held leaves them where they were; one before them, or one that
+    // makes them no longer a part a layout may take alone, gives the block other columns.
+    const bool kept = (inside || column > slice->to) &&
+                      geometry.startAt(slice->from, read, measure) == slice->from &&
+                      geometry.endAt(slice->to, read, measure) == slice->to;
+    if (kept) {
+        // Text before the columns held is as it was, and with no tab on either side, so are
+        // their place and their stops.
+        const bool tabs = !slice->stops.isEmpty() || change.removedText.contains(u'\t') ||
+                          m_box.span(change.start, change.start + change.inserted).contains(u'\t');
+        slice->measure(read, measure, column >= slice->from && !tabs);
+    } else {
+        const auto [left, right] = sliceSpan();
+        chooseColumns(*slice, line, left, right);
+        putColumns(block, line);
+    }
+    if (kept && inside) {
+        QTextCursor cursor(document());
+        cursor.setPosition(block.position() + int(column - slice->from));
+        cursor.setPosition(block.position() + int(column + change.removed - slice->from),
+                           QTextCursor::KeepAnchor);
+        const QString inserted = m_box.mid(change.start, change.inserted);
+        if (inserted.isEmpty())
+            cursor.removeSelectedText();
+        else
+            cursor.insertText(inserted);
+    }
     // The widest line stays known without a look at the others, unless it was this one and shrank.
     if (slice->lineWidth >= m_longLineWidth) {
         m_longLineWidth = slice->lineWidth;
@@ -241,6 +244,13 @@ bool RichTextView::coverBlock(QTextBlock block, qint64 left, qint64 right)
     chooseColumns(*slice, line, left, right);
     if (slice->from == oldFrom && slice->to == oldTo)
         return false;
+    putColumns(block, line);
+    return true;
+}
+
+void RichTextView::putColumns(QTextBlock block, int line)
+{
+    const SlicedLine *slice = SlicedLine::of(block);
     const QScopedValueRollback guard(m_syncing, true);
     const qsizetype lineStart = m_box.lineStart(line);
     QTextCursor cursor(document());
@@ -248,7 +258,6 @@ bool RichTextView::coverBlock(QTextBlock block, qint64 left, qint64 right)
     cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
     cursor.insertText(m_box.span(lineStart + slice->from, lineStart + slice->to).toString());
     block.setUserState(-1); // coloured again when painted
-    return true;
 }
 
 void RichTextView::coverView(int around, qint64 x)

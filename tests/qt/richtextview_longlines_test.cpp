@@ -246,6 +246,81 @@ TEST_F(LongLines, LookAsTheWholeLinesLaidOut)
     QObject::disconnect(counting);
 }
 
+// Lines of text that a layout shapes or draws from fallback fonts (a combining voiced mark after
+// each kana, Thai, Devanagari, Arabic among left-to-right text, emoji sequences), and text ending
+// just before tab stops: the view scrolls as far as Qt's widget laying the lines out whole, shows
+// what it shows wherever it is scrolled, and a click on a character puts the caret where that
+// widget puts it.
+TEST_F(LongLines, TextThatNeedsShapingLooksAndTakesClicksAsTheWholeLineLaidOut)
+{
+    auto repeated = [](const char16_t *piece, qsizetype length) {
+        QString line;
+        while (line.size() < length)
+            line += QString::fromUtf16(piece);
+        return line;
+    };
+    QString tabs;
+    for (int k = 1; tabs.size() < 20'000; k = k % 23 + 1)
+        tabs += QString(k, u'a') + u'\t' + QString(k % 4, u'w') + u'\t';
+    const struct
+    {
+        const char *name;
+        QString line;
+        Font font;
+    } kinds[] = {
+        {"kana and a combining voiced mark",
+         repeated(u"か\u3099き\u3099く\u3099け\u3099こ\u3099", 30'000),
+         {}},
+        {"Thai", repeated(u"ภาษาไทย สวัสดี น้ำ ", 20'000), {}},
+        {"Devanagari", repeated(u"<p>नमस्ते दुनिया</p> क्षत्रिय ", 20'000), {}},
+        {"Arabic among left-to-right text", repeated(u"<p>مرحبا بالعالم 123</p> abc ", 20'000), {}},
+        {"emoji sequences", repeated(u"x😀\uFE0F👨\u200D👩\u200D👧 🇯🇵 ", 20'000), {}},
+        {"a right-to-left line", repeated(u"مرحبا بالعالم <b>x</b> 12 ", 20'000), {}},
+        {"text ending just before tab stops", tabs, {QStringLiteral(u"DejaVu Sans Mono"), 9}},
+    };
+    auto click = [](QWidget *viewport, QPoint at) {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            sendLeftButton(viewport, type, at);
+    };
+    for (const auto &kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        int compared = 0;
+        RB1.setFont(kind.font);
+        RB1.setText(kind.line + QStringLiteral(u"\r\nend"));
+        const auto edit = reference();
+        QScrollBar *across = text->horizontalScrollBar();
+        ASSERT_EQ(across->maximum(), edit->horizontalScrollBar()->maximum());
+        const int far = across->maximum();
+        for (const int place : {0, far / 3, far / 2 + 17, far}) {
+            SCOPED_TRACE(place);
+            text->clearFocus();
+            edit->clearFocus();
+            across->setValue(place);
+            edit->horizontalScrollBar()->setValue(place);
+            QApplication::processEvents();
+            EXPECT_TRUE(text->viewport()->grab().toImage() == edit->viewport()->grab().toImage());
+            // Across the view; where the widget itself puts the caret away from the click (Qt's
+            // layout does, for a click on a combining mark's own glyph), the click is not compared.
+            const int width = edit->viewport()->width();
+            for (int x = width / 16; x < width; x += width / 8) {
+                click(edit->viewport(), QPoint(x, 5));
+                click(text->viewport(), QPoint(x, 5));
+                const bool sane = edit->horizontalScrollBar()->value() == place &&
+                                  std::abs(edit->cursorRect().center().x() - x) <=
+                                      2 * edit->fontMetrics().height();
+                across->setValue(place);
+                edit->horizontalScrollBar()->setValue(place);
+                QApplication::processEvents();
+                if (!sane)
+                    continue;
+                ++compared;
+                ASSERT_EQ(placeInView(), placeIn(*edit)) << x;
+            }
+        }
+        EXPECT_GE(compared, 8);
+    }
+}
+
 // Clicks and the keys that move the caret or extend the selection, anywhere along long lines, put
 // the caret and the selection where Qt's widget puts them on the same lines laid out whole: across
 // the edges of what the blocks hold, over a word longer than a screen, from line to line.
