@@ -7,10 +7,7 @@ namespace editor {
 
 qsizetype findWordStart(QStringView text, qsizetype p)
 {
-    for (qsizetype i = std::min(p, text.size() + 1) - 2; i >= 0; --i)
-        if (isWordDelimiter(text.at(i), 14))
-            return i + 1;
-    return 0;
+    return lastWordDelimiter(text.first(std::clamp<qsizetype>(p - 1, 0, text.size())), 14) + 1;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "editor/candidatetable.h"
 
 #include "controls/strings.h"
+#include "editor/asciimasks.h"
 #include "editor/candidatelist.h"
 
 #include <QSet>
@@ -131,22 +132,62 @@ const QStringList &wordDelimiters()
     return delimiters;
 }
 
+namespace {
+constexpr char16_t DelimiterOrder[] = u" ,.;\n\"'(\u3000\t{=>:)}";
+
+// Whether any of the 16 delimiters stands among the `Block` characters from `p`: tests without
+// branches, which the compiler vectorises, so that a block with none is passed over in a few steps.
+// The first looks only for characters below "@", braces and the ideographic space, which passes
+// over text of letters, kana or kanji; where it finds one, the second looks for each delimiter.
+constexpr qsizetype Block = 64;
+bool blockMayHoldDelimiter(const char16_t *p)
+{
+    char16_t near = 0;
+    for (qsizetype k = 0; k < Block; ++k)
+        near |=
+            is(p[k] & char16_t(0xFFC0), 0) | is(p[k], u'{') | is(p[k], u'}') | is(p[k], u'\u3000');
+    if (!near)
+        return false;
+    char16_t any = 0;
+    for (qsizetype k = 0; k < Block; ++k) {
+        for (int d = 0; d < 16; ++d)
+            any |= is(p[k], DelimiterOrder[d]);
+    }
+    return any != 0;
+}
+} // namespace
+
 bool isWordDelimiter(QChar c, int count)
 {
-    static const char16_t order[] = u" ,.;\n\"'(　\t{=>:)}";
     for (int i = 0; i < count && i < 16; ++i)
-        if (c.unicode() == order[i])
+        if (c.unicode() == DelimiterOrder[i])
             return true;
     return false;
+}
+
+qsizetype lastWordDelimiter(QStringView text, int count)
+{
+    // The scans back from the caret run at every key, and a line of kana or a long attribute value
+    // may hold no delimiter at all: they are passed over a block at a time, from the end.
+    const char16_t *p = text.utf16();
+    for (qsizetype end = text.size(); end > 0;) {
+        const qsizetype from = std::max<qsizetype>(end - Block, 0);
+        if (end - from < Block || blockMayHoldDelimiter(p + from)) {
+            for (qsizetype i = end - 1; i >= from; --i)
+                if (isWordDelimiter(p[i], count))
+                    return i;
+        }
+        end = from;
+    }
+    return -1;
 }
 
 QString nearestDelimiter(QStringView text, qsizetype caret)
 {
     // The nearest occurrence of any delimiter is the one a search per delimiter would rank first.
-    for (qsizetype i = std::min(caret, text.size()) - 1; i >= 0; --i)
-        if (isWordDelimiter(text.at(i)))
-            return text.at(i);
-    return QString();
+    const qsizetype at =
+        lastWordDelimiter(text.first(std::clamp<qsizetype>(caret, 0, text.size())));
+    return at < 0 ? QString() : QString(text.at(at));
 }
 
 } // namespace editor

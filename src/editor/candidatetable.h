@@ -56,6 +56,9 @@ private:
 const QStringList &wordDelimiters();
 // Whether a character is one of the first `count` word delimiters.
 bool isWordDelimiter(QChar c, int count = 16);
+// The place of the last character of `text` that is one of the first `count` word delimiters, -1
+// when none is. Costs little per character where none stands.
+qsizetype lastWordDelimiter(QStringView text, int count = 16);
 
 // The word delimiter nearest before the caret (the character just before it included), or an
 // empty text when none stands before it. Scans back from the caret only as far as the nearest one.

@@ -167,13 +167,8 @@ QString constructorType(QStringView text, qsizetype caret, QString &member)
     }
     const qsizetype end = c - member.size(); // 1-based position of the dot
     // The nearest delimiter among the first end - 1 characters (1-based position, 0 for none).
-    qsizetype start = 0;
-    for (qsizetype i = std::min(end - 1, text.size()) - 1; i >= 0; --i) {
-        if (isWordDelimiter(text.at(i))) {
-            start = i + 1;
-            break;
-        }
-    }
+    const qsizetype start =
+        lastWordDelimiter(text.first(std::clamp<qsizetype>(end - 1, 0, text.size()))) + 1;
     if (end - start - 1 <= 0)
         return QString();
     return text.mid(start, end - start - 1).toString().remove(u'\n');

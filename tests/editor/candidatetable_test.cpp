@@ -1,10 +1,12 @@
 // The candidate table built from the object text, the user's candidate file and the reserved
-// words; the candidate file's lines; the nearest word delimiter.
+// words; the candidate file's lines; the nearest word delimiter and the start of the word.
 
+#include "editor/candidatelist.h"
 #include "editor/candidatetable.h"
 #include "objref/objectreference.h"
 #include "support/qt_printers.h"
 
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -139,6 +141,41 @@ TEST(CandidateTable, NearestDelimiterBeforeTheCaret)
     for (int i = 0; i < 16; ++i)
         EXPECT_TRUE(editor::isWordDelimiter(editor::wordDelimiters().at(i).at(0)));
     EXPECT_FALSE(editor::isWordDelimiter(u')', 14));
+
+    // The scans pass over long stretches without a delimiter a block at a time: they find what
+    // a plain scan back from the caret finds, with the word start's 14 delimiters and all 16.
+    // Stretches of kana with combining marks, letters, digits and signs below "@", surrogate
+    // pairs, and characters that share a byte with a delimiter, between single delimiters.
+    const QString stretches[] = {u"か\u3099"_qs, u"abcXYZ"_qs, u"0123!#&/<?@[]~"_qs,
+                                 u"\U0001F600"_qs, u"\u3001\u0120\u013B\uFF0C\u2020\u300E"_qs};
+    auto plainLast = [](const QString &text, qsizetype end, int count) {
+        for (qsizetype i = std::min(end, text.size()) - 1; i >= 0; --i)
+            if (editor::isWordDelimiter(text.at(i), count))
+                return i;
+        return qsizetype(-1);
+    };
+    QRandomGenerator random(20260512);
+    for (int round = 0; round < 300; ++round) {
+        QString text;
+        const qsizetype length = random.bounded(1500);
+        while (text.size() < length) {
+            const QString &piece = stretches[random.bounded(5)];
+            for (int k = random.bounded(random.bounded(2) ? 8 : 600); k > 0; --k)
+                text += piece.at(random.bounded(piece.size()));
+            if (random.bounded(3) > 0)
+                text += editor::wordDelimiters().at(random.bounded(16));
+        }
+        const qsizetype n = text.size();
+        for (qsizetype caret : {qsizetype(-1), qsizetype(0), qsizetype(1), n - 1, n, n + 1, n + 9,
+                                random.bounded(n + 1), random.bounded(n + 1)}) {
+            const qsizetype nearest = plainLast(text, caret, 16);
+            ASSERT_EQ(editor::nearestDelimiter(text, caret),
+                      nearest < 0 ? QString() : QString(text.at(nearest)))
+                << round << " " << caret;
+            ASSERT_EQ(editor::findWordStart(text, caret), plainLast(text, caret - 1, 14) + 1)
+                << round << " " << caret;
+        }
+    }
 }
 
 } // namespace
