@@ -2,8 +2,9 @@
 // HTML pasted into the source page), a cell-data row of 200,000 characters, and the same
 // characters in lines of about 50 as the reference, measured in the same run.
 // - A key in the middle of the text, or at the end of the long line, with the repaint it causes:
-//   median and worst. The third argument of BM_KeyOnTheSourcePage picks the text: 0 the million
-//   characters in short lines, 1 on one line with the key in its middle, 2 at its end.
+//   median and worst; apart, the idle time after the caret is placed ("idle_ms"). The argument
+//   of BM_KeyOnTheSourcePage picks the text: 0 the million characters in short lines, 1 on one
+//   line with the key in its middle, 2 at its end.
 // - The same on one line of 10 and of 30 million characters of table source, and of a million
 //   characters of kana each with a combining voiced mark and of Thai (BM_KeyOnOneLongLine: text,
 //   millions of characters, and 0 for the reference in short lines, 1 the middle, 2 the end).
@@ -111,7 +112,12 @@ void typeOnTheSourcePage(benchmark::State &state, const QString &text, bool atEn
     box.lineScroll(box.lineAt(at) - box.firstVisibleLine());
     box.setSelStart(int(at));
     page.paint();
+    // A person clicks where the key goes, then moves a hand to the keys: the event loop is idle in
+    // between, and the view makes the text ready there for a key at the caret. What that idle
+    // work costs is reported apart ("idle_ms").
+    const auto idle = Clock::now();
     QApplication::processEvents();
+    state.counters["idle_ms"] = since(idle) * 1e3;
     typeAndTime(state, page.source, [&page] { page.paint(); });
     state.counters["chars"] = double(box.length());
     state.counters["lines"] = double(box.lineCount());

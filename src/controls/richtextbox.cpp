@@ -65,8 +65,16 @@ void RichTextBox::moveGap(qsizetype to) const
 
 void RichTextBox::prepareEditAt(qsizetype position) const
 {
-    if (m_gapLen > 0)
-        moveGap(std::clamp<qsizetype>(position, 0, length()));
+    position = std::clamp<qsizetype>(position, 0, length());
+    if (m_gapLen > 0) {
+        moveGap(position);
+    } else if (!m_buf.isEmpty() &&
+               (!m_buf.isDetached() || m_buf.capacity() - m_buf.size() < MinGap + 1)) {
+        // The first key would copy the whole text into a buffer of its own (the text is shared,
+        // or has no room): the copy is made now, with the gap it opens at the caret.
+        m_gap = position;
+        widenGap(1);
+    }
 }
 
 QChar RichTextBox::charAt(qsizetype position) const
@@ -112,6 +120,33 @@ QStringView RichTextBox::textFrom(qsizetype from) const
     return QStringView(m_buf).sliced(m_gapLen, length());
 }
 
+void RichTextBox::widenGap(qsizetype need) const
+{
+    const qsizetype behind = m_buf.size() - m_gap - m_gapLen;
+    // Room the buffer has already is taken first (a made source comes with some): fresh memory
+    // costs a page fault per page on first touch.
+    const qsizetype want = need + std::clamp(length() / 16, MinGap, GapRoom);
+    const qsizetype room = m_gapLen + (m_buf.capacity() - m_buf.size());
+    if (!m_buf.isDetached() || room < need + MinGap) {
+        // A new buffer, the text copied once into its place on either side of the gap, with room
+        // to grow as a made source has.
+        QString grown =
+            hugepages::uninitialized(m_gap + want + behind, hugepages::editingRoom(m_gap + behind));
+        QChar *d = grown.data();
+        std::memcpy(d, m_buf.constData(), std::size_t(m_gap) * sizeof(QChar));
+        std::memcpy(d + m_gap + want, m_buf.constData() + m_gap + m_gapLen,
+                    std::size_t(behind) * sizeof(QChar));
+        m_buf = std::move(grown);
+        m_gapLen = want;
+    } else {
+        const qsizetype gap = std::min(room, want);
+        m_buf.resize(m_gap + gap + behind);
+        QChar *d = m_buf.data();
+        std::memmove(d + m_gap + gap, d + m_gap + m_gapLen, std::size_t(behind) * sizeof(QChar));
+        m_gapLen = gap;
+    }
+}
+
 void RichTextBox::writeAtGap(qsizetype start, qsizetype length, const QString &with)
 {
     if (m_gapLen == 0)
@@ -119,32 +154,8 @@ void RichTextBox::writeAtGap(qsizetype start, qsizetype length, const QString &w
     else
         moveGap(start);
     m_gapLen += length; // what goes joins the gap
-    if (with.size() > m_gapLen) {
-        const qsizetype behind = m_buf.size() - m_gap - m_gapLen;
-        // Room the buffer has already is taken first (a made source comes with some): fresh
-        // memory costs a page fault per page on first touch.
-        const qsizetype want = with.size() + std::clamp(this->length() / 16, MinGap, GapRoom);
-        const qsizetype room = m_gapLen + (m_buf.capacity() - m_buf.size());
-        if (!m_buf.isDetached() || room < with.size() + MinGap) {
-            // A new buffer, the text copied once into its place on either side of the gap, with
-            // room to grow as a made source has.
-            QString grown = hugepages::uninitialized(m_gap + want + behind,
-                                                     hugepages::editingRoom(m_gap + behind));
-            QChar *d = grown.data();
-            std::memcpy(d, m_buf.constData(), std::size_t(m_gap) * sizeof(QChar));
-            std::memcpy(d + m_gap + want, m_buf.constData() + m_gap + m_gapLen,
-                        std::size_t(behind) * sizeof(QChar));
-            m_buf = std::move(grown);
-            m_gapLen = want;
-        } else {
-            const qsizetype gap = std::min(room, want);
-            m_buf.resize(m_gap + gap + behind);
-            QChar *d = m_buf.data();
-            std::memmove(d + m_gap + gap, d + m_gap + m_gapLen,
-                         std::size_t(behind) * sizeof(QChar));
-            m_gapLen = gap;
-        }
-    }
+    if (with.size() > m_gapLen)
+        widenGap(with.size());
     if (!with.isEmpty())
         std::memcpy(m_buf.data() + m_gap, with.constData(),
                     std::size_t(with.size()) * sizeof(QChar));

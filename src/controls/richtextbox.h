@@ -47,9 +47,10 @@ public:
     QStringView textFrom(qsizetype from) const;
     // How many times the text was read whole while a gap was open in it.
     quint64 gapCloses() const { return m_gapCloses; }
-    // Moves the gap, when the text holds one, to `position`: a view calls it while the program is
-    // idle after the caret went elsewhere, so that the next key typed there does not pay for the
-    // move. Nothing a reader can see changes.
+    // Moves the gap to `position`, or opens one there when the next write would copy the whole
+    // text into a buffer of its own: a view calls it while the program is idle after the caret
+    // went elsewhere, so that the next key typed there pays for neither. Nothing a reader can see
+    // changes.
     void prepareEditAt(qsizetype position) const;
     void setText(const QString &text);
 
@@ -204,6 +205,9 @@ private:
     mutable quint64 m_gapCloses = 0;
     void moveGap(qsizetype to) const;
     void closeGap() const;
+    // Makes the gap at m_gap at least `need` units wide, in a new buffer when the text is shared
+    // or short of room.
+    void widenGap(qsizetype need) const;
     // Writes `with` over [start, start + length) at a gap opened there.
     void writeAtGap(qsizetype start, qsizetype length, const QString &with);
     TextChange m_lastChange;

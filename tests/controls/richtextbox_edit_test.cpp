@@ -170,6 +170,8 @@ TEST(RichTextBoxEdits, PartsReadAroundTheGapAreTheText)
     for (int i = 0; i < 3000; ++i)
         model += QStringLiteral(u"<td>%1</td>\r\n").arg(i);
     rb.setText(model);
+    QString held;
+    QString heldModel;
     auto randomText = [&random] {
         static const QString pieces[] = {u"a"_qs, u"<"_qs, u"\r\n"_qs, u"セル"_qs, u"xyz"_qs};
         QString out;
@@ -206,7 +208,12 @@ TEST(RichTextBoxEdits, PartsReadAroundTheGapAreTheText)
             model = rb.mid(0, rb.length()); // the reads below must agree with it
         } else if (action == 9) {
             // The gap made ready where the caret went, as a view does when idle (also beyond
-            // the text's ends, which stand for them).
+            // the text's ends, which stand for them); now and then while a copy of the whole text
+            // is held elsewhere, which keeps what it holds.
+            if (random.bounded(2) == 0) {
+                held = rb.text();
+                heldModel = model;
+            }
             rb.prepareEditAt(random.bounded(10) == 0 ? n + 5 : at);
         }
         ASSERT_EQ(rb.length(), model.size()) << step;
@@ -229,6 +236,7 @@ TEST(RichTextBoxEdits, PartsReadAroundTheGapAreTheText)
         ASSERT_EQ(rb.lineAt(lineStart), line) << step;
         if (random.bounded(25) == 0) {
             ASSERT_EQ(rb.text(), model) << step;
+            ASSERT_EQ(held, heldModel) << step;
         }
     }
     EXPECT_EQ(rb.text(), model);
@@ -257,4 +265,27 @@ TEST(RichTextBoxEdits, AGapOpensOnlyWhereTheTextIsNotReadWholeAtEveryWrite)
     (void)rb.text();
     EXPECT_EQ(rb.gapCloses(), closes + 1);
     EXPECT_EQ(rb.mid(250000, 41), u"a"_qs.repeated(20) + u"b"_qs.repeated(20) + u"<"_qs);
+}
+
+// A text shared with another holder, or without room behind it, is copied into a buffer of its own
+// when the gap is made ready at the caret while the program is idle: the key typed there then
+// writes into that buffer without moving the text again, and the other holder keeps its copy.
+TEST(RichTextBoxEdits, AGapMadeReadyAtIdleSparesTheNextKeyItsCopy)
+{
+    Form form{QStringLiteral(u"F")};
+    RichTextBox rb{&form, QStringLiteral(u"RB1")};
+    const QString source = QStringLiteral(u"<p>x</p>").repeated(50000);
+    for (const bool shared : {true, false}) {
+        QString text(source.constData(), source.size()); // no room behind it
+        rb.setText(text);
+        if (!shared)
+            text.clear();
+        rb.setSelStart(200001);
+        rb.prepareEditAt(rb.selStart());
+        const QChar *buffer = rb.span(0, 1).data();
+        rb.userTyped(u"a"_qs);
+        EXPECT_EQ(rb.span(0, 1).data(), buffer) << shared;
+        EXPECT_EQ(rb.mid(199999, 4), u"><ap"_qs) << shared;
+        EXPECT_EQ(text, shared ? source : QString()) << shared;
+    }
 }
