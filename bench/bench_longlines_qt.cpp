@@ -10,7 +10,8 @@
 //   millions of characters, and 0 for the reference in short lines, 1 the middle, 2 the end).
 // - The long line set into the source page, coloured and first painted; then scrolled to its
 //   right end and painted ("right_end_ms").
-// - The long line pasted with Ctrl+V into an empty source page, until the view is painted.
+// - The long line pasted with Ctrl+V into an empty source page, until the view is painted; a key
+//   in the middle of such a pasted line (BM_KeyAfterPastingTheLine).
 //
 // Run with repetitions and read the medians: the machine is shared.
 
@@ -99,14 +100,26 @@ struct SourcePage : ShownMainWindow
         form.RB1.setText(text);
         form.Setcolor2();
     }
+    // The text pasted with Ctrl+V, as a person brings a long line in.
+    void paste(const QString &text)
+    {
+        QApplication::clipboard()->setText(text);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(source, &press);
+    }
     void paint() { source->viewport()->grab(); }
 };
 
-// A key typed in the middle of `text` on the source page, or at its end, with its repaint.
-void typeOnTheSourcePage(benchmark::State &state, const QString &text, bool atEnd)
+// A key typed in the middle of `text` on the source page, or at its end, with its repaint; the
+// text set and coloured, or pasted.
+void typeOnTheSourcePage(benchmark::State &state, const QString &text, bool atEnd,
+                         bool pasted = false)
 {
     SourcePage page;
-    page.show(text);
+    if (pasted)
+        page.paste(text);
+    else
+        page.show(text);
     RichTextBox &box = page.form.RB1;
     const qsizetype at = atEnd ? box.length() : box.length() / 2;
     box.lineScroll(box.lineAt(at) - box.firstVisibleLine());
@@ -147,6 +160,20 @@ void BM_KeyOnOneLongLine(benchmark::State &state)
 BENCHMARK(BM_KeyOnOneLongLine)
     ->ArgsProduct({{0}, {10, 30}, {0, 1, 2}})
     ->ArgsProduct({{1, 2}, {1}, {0, 1, 2}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
+
+// The same key in the middle of the line after it was pasted into the empty source page: 10
+// million characters of table source, a million of kana with combining marks.
+void BM_KeyAfterPastingTheLine(benchmark::State &state)
+{
+    const int text = int(state.range(0));
+    typeOnTheSourcePage(state, oneLineOf(text, qsizetype(state.range(1)) * 1'000'000), false, true);
+}
+BENCHMARK(BM_KeyAfterPastingTheLine)
+    ->Args({0, 10})
+    ->Args({1, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(100);

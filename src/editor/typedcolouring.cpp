@@ -262,8 +262,19 @@ ColorRuns TypedTextColouring::colourWith(HtmlColorizer &colorizer, QStringView t
     ColorState state = stateAt(colorizer, start, scheme);
     behind += m_checkpoints.size() - before;
     ColorRunCollector runs;
-    if (end > start)
-        state = colorizer.colorRange(start, end, state, scheme, runs);
+    // The states met in the inserted text are kept as well, in their place before those behind
+    // it: the first key after a long paste is lexed from near it, not from the paste's start.
+    std::vector<Checkpoint> met;
+    qsizetype from = start;
+    for (qsizetype at = (start / Step + 1) * Step; at < end; at += Step) {
+        state = colorizer.colorRange(from, at, state, scheme, runs);
+        met.push_back({at, state});
+        from = at;
+    }
+    if (end > from)
+        state = colorizer.colorRange(from, end, state, scheme, runs);
+    m_checkpoints.insert(m_checkpoints.begin() + qsizetype(behind), met.begin(), met.end());
+    behind += met.size();
     verifyBehind(colorizer, behind, end, state, scheme);
     m_pairsInTurn = colorizer.pairsInTurn();
     if (m_pairsInTurn != false)

@@ -1,6 +1,7 @@
 // Text put into the source view takes the colour a whole Setcolor2 pass gives it: typed after a
 // tag's ">", inside quotes, comments and tags, over a selection, in small and long sources.
 
+#include "editor/typedcolouring.h"
 #include "editor/unpairedtexts.h"
 #include "frame/form1.h"
 #include "support/qt_printers.h"
@@ -264,21 +265,24 @@ TEST(TypedColouring, EditSequencesAgreeWithAWholePass)
                 f.RB1.userSelected(start, 0);
                 break;
             }
-            const QString typing = randomTyping(random);
+            // Now and then a paste longer than the step between kept states, which the edits
+            // after it may fall into.
+            const QString typing =
+                random.bounded(8) == 0 ? randomText(random, 3000) : randomTyping(random);
             f.RB1.userTyped(typing);
             const qsizetype from = f.RB1.lastChange().start;
             const qsizetype to = from + f.RB1.lastChange().inserted;
             ASSERT_EQ(coloursOf(f.RB1, from, to),
                       reference.colours(f.RB1.mid(0, f.RB1.length()), scheme, from, to))
-                << "round " << round << " edit " << edit << ": " << typing.toStdString() << " at "
-                << start << " in " << before.toStdString();
+                << "round " << round << " edit " << edit << ": " << typing.left(20).toStdString()
+                << " at " << start << " in " << before.toStdString();
         }
     }
 }
 
 // Typing in a long source without comments, and in one whose comments pair in turn, reads the
 // text only around the edit (the box's gap stays open from the third key on), and every typed
-// character takes the colour of a whole pass.
+// character takes the colour of a whole pass; so does the first key in a long paste.
 TEST(TypedColouring, TypingInALongSourceReadsItOnlyAroundTheEdit)
 {
     Reference reference;
@@ -310,6 +314,23 @@ TEST(TypedColouring, TypingInALongSourceReadsItOnlyAroundTheEdit)
         }
         EXPECT_EQ(f.RB1.gapCloses(), closes) << comment.toStdString();
     }
+    // A long paste keeps the states met in it: the first key in its middle reads the text only
+    // from the last step before it.
+    QString text = u"<table>"_qs + u"<tr><td class=\"c\">x</td></tr>"_qs.repeated(20000);
+    editor::TypedTextColouring colouring;
+    const editor::ColorScheme &scheme = editor::ColorScheme::forOption(1);
+    colouring.colourEdit(text, {0, text.size(), {}}, scheme);
+    const qsizetype middle = text.size() / 2;
+    text.insert(middle, u'y');
+    qsizetype read = text.size();
+    colouring.colourEdit(
+        text.size(),
+        [&](qsizetype from) {
+            read = std::min(read, from);
+            return QStringView(text);
+        },
+        {middle, 1, {}}, scheme);
+    EXPECT_GE(read, middle - editor::TypedTextColouring::stateStep());
 }
 
 // Closing a comment far below its "<!--" turns everything before the edit into a comment: the
